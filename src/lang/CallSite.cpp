@@ -1,0 +1,44 @@
+// lang/CallSite.cpp
+#include "lang/CallSite.h"
+
+#include "lang/Error.h"
+
+namespace lang {
+
+Dynamic CallSite::call(Object* target, DynamicArgs args) {
+    if (!target) {
+        throw Error(kNullFunctionPointer);
+    }
+    const Class& cls = target->getClass();
+    if (&cls != m_class) {
+        m_class = &cls;
+        m_method = cls.findMethod(m_name);
+        m_field = cls.findField(m_name);
+    }
+    if (m_method) {
+        return m_method->call(m_method->isStatic ? nullptr : target, args);
+    }
+    // A field holding a function value is called like a method.
+    if (m_field) {
+        return m_field->get(*target).asFunction()(args);
+    }
+    throw Error(kNullFunctionPointer);
+}
+
+Dynamic CallSite::get(const Object* target) {
+    if (!target) {
+        throw Error(kNullFunctionPointer);
+    }
+    const Class& cls = target->getClass();
+    if (&cls != m_class) {
+        m_class = &cls;
+        m_method = cls.findMethod(m_name);
+        m_field = cls.findField(m_name);
+    }
+    if (m_field) {
+        return m_field->get(*target);
+    }
+    return cls.getField(*target, m_name);
+}
+
+} // namespace lang
