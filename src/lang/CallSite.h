@@ -10,7 +10,8 @@ namespace lang {
 // the last class it saw, so a call repeated every frame on objects of one class searches once.
 class CallSite {
 public:
-    explicit CallSite(std::string name) : m_name(std::move(name)) {}
+    explicit CallSite(std::string name)
+        : m_name(std::move(name)) {}
 
     // Calls the method; a null target or a missing method is "Null Function Pointer".
     Dynamic call(Object* target, DynamicArgs args = {});

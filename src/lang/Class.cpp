@@ -42,7 +42,9 @@ const Member* findCached(const Class* cls, std::string_view name, Cache& cache,
 
 } // namespace
 
-Class::Class(std::string name, const Class* base) : m_name(std::move(name)), m_base(base) {}
+Class::Class(std::string name, const Class* base)
+    : m_name(std::move(name))
+    , m_base(base) {}
 
 Class& Class::declare(std::string name, const Class* base) {
     Registry& classes = registry();
@@ -101,18 +103,18 @@ bool Class::isSameOrSubclassOf(const Class& other) const {
     return false;
 }
 
-bool Class::isInstance(const Object* object) const { return object && object->getClass().isSameOrSubclassOf(*this); }
+bool Class::isInstance(const Object* object) const {
+    return object && object->getClass().isSameOrSubclassOf(*this);
+}
 
 const Class::Field* Class::findField(std::string_view name) const {
-    return findCached<Field>(this, name, m_fieldCache, [](const Class& c) -> const std::vector<Field>& {
-        return c.m_fields;
-    });
+    return findCached<Field>(this, name, m_fieldCache,
+                             [](const Class& c) -> const std::vector<Field>& { return c.m_fields; });
 }
 
 const Class::Method* Class::findMethod(std::string_view name) const {
-    return findCached<Method>(this, name, m_methodCache, [](const Class& c) -> const std::vector<Method>& {
-        return c.m_methods;
-    });
+    return findCached<Method>(this, name, m_methodCache,
+                              [](const Class& c) -> const std::vector<Method>& { return c.m_methods; });
 }
 
 Dynamic Class::getField(const Object& target, std::string_view name) const {

@@ -54,7 +54,9 @@ double Dynamic::asFloat() const {
     }
 }
 
-std::string Dynamic::asString() const { return toString(); }
+std::string Dynamic::asString() const {
+    return toString();
+}
 
 std::optional<std::string> Dynamic::asOptionalString() const {
     if (isNull()) {

@@ -25,26 +25,30 @@ public:
 
     Dynamic() = default;
     Dynamic(std::nullptr_t) {}
-    Dynamic(bool value) : m_value(value) {}
-    Dynamic(int32_t value) : m_value(value) {}
-    Dynamic(double value) : m_value(value) {}
-    Dynamic(const char* value) : m_value(std::string(value)) {}
-    Dynamic(std::string value) : m_value(std::move(value)) {}
+    Dynamic(bool value)
+        : m_value(value) {}
+    Dynamic(int32_t value)
+        : m_value(value) {}
+    Dynamic(double value)
+        : m_value(value) {}
+    Dynamic(const char* value)
+        : m_value(std::string(value)) {}
+    Dynamic(std::string value)
+        : m_value(std::move(value)) {}
     Dynamic(const std::optional<std::string>& value) {
         if (value) {
             m_value = *value;
         }
     }
     template <class T>
-        requires std::is_base_of_v<Object, T>
-    Dynamic(const Ref<T>& value) {
+    requires std::is_base_of_v<Object, T> Dynamic(const Ref<T>& value) {
         if (value) {
             m_value = Ref<Object>(const_cast<std::remove_const_t<T>*>(value.get()));
         }
     }
     template <class T>
-        requires std::is_base_of_v<Object, T>
-    Dynamic(T* value) : Dynamic(Ref<T>(value)) {}
+    requires std::is_base_of_v<Object, T> Dynamic(T* value)
+        : Dynamic(Ref<T>(value)) {}
     Dynamic(DynamicFunction value) {
         if (value) {
             m_value = std::move(value);
@@ -55,11 +59,11 @@ public:
     bool isNull() const { return kind() == Kind::Null; }
 
     bool asBool() const;
-    int32_t asInt() const;      // Float truncates toward zero
-    double asFloat() const;     // Int widens
+    int32_t asInt() const;        // Float truncates toward zero
+    double asFloat() const;       // Int widens
     std::string asString() const; // null reads as "null"
     std::optional<std::string> asOptionalString() const;
-    Object* asObject() const;   // null for null; "Invalid Cast" for a non-object
+    Object* asObject() const; // null for null; "Invalid Cast" for a non-object
     const DynamicFunction& asFunction() const;
 
     // The object as class T (T must be registered): null stays null, another class is "Invalid Cast".

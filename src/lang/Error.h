@@ -9,7 +9,8 @@ namespace lang {
 // The one exception type of the system; what() is the system's own message.
 class Error : public std::runtime_error {
 public:
-    explicit Error(const std::string& message) : std::runtime_error(message) {}
+    explicit Error(const std::string& message)
+        : std::runtime_error(message) {}
     std::string message() const { return what(); }
 };
 

@@ -36,7 +36,9 @@ public:
 
     Function() = default;
     Function(std::nullptr_t) {}
-    Function(Plain plain) : m_invoke(plain ? &callPlain : nullptr), m_plain(plain) {}
+    Function(Plain plain)
+        : m_invoke(plain ? &callPlain : nullptr)
+        , m_plain(plain) {}
 
     // A method bound to obj; the value keeps obj alive.
     template <auto Method>
@@ -60,7 +62,7 @@ public:
 
     // A lambda or other callable; equal only to copies of the value made here.
     template <class F>
-        requires std::is_invocable_r_v<R, F&, Args...>
+    requires std::is_invocable_r_v<R, F&, Args...>
     static Function fromCallable(F callable) {
         auto* holder = new Holder<F>(std::move(callable));
         Function f;
@@ -92,7 +94,8 @@ private:
 
     template <class F>
     struct Holder final : Object {
-        explicit Holder(F f) : callable(std::move(f)) {}
+        explicit Holder(F f)
+            : callable(std::move(f)) {}
         F callable;
     };
 

@@ -10,8 +10,12 @@ const Class& Object::staticClass() {
     return cls;
 }
 
-const Class& Object::getClass() const { return staticClass(); }
+const Class& Object::getClass() const {
+    return staticClass();
+}
 
-std::string Object::toString() const { return "[object " + getClass().name() + "]"; }
+std::string Object::toString() const {
+    return "[object " + getClass().name() + "]";
+}
 
 } // namespace lang

@@ -13,7 +13,8 @@ class Class;
 class Object {
 public:
     Object() = default;
-    Object(const Object&) : m_refCount(0) {}
+    Object(const Object&)
+        : m_refCount(0) {}
     Object& operator=(const Object&) { return *this; }
     virtual ~Object() = default;
 

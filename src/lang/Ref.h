@@ -15,17 +15,25 @@ class Ref {
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}
-    Ref(T* ptr) : m_ptr(ptr) { retain(); }
-    Ref(const Ref& other) : m_ptr(other.m_ptr) { retain(); }
-    Ref(Ref&& other) noexcept : m_ptr(std::exchange(other.m_ptr, nullptr)) {}
+    Ref(T* ptr)
+        : m_ptr(ptr) {
+        retain();
+    }
+    Ref(const Ref& other)
+        : m_ptr(other.m_ptr) {
+        retain();
+    }
+    Ref(Ref&& other) noexcept
+        : m_ptr(std::exchange(other.m_ptr, nullptr)) {}
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : m_ptr(other.get()) {
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other)
+        : m_ptr(other.get()) {
         retain();
     }
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(Ref<U>&& other) noexcept : m_ptr(other.leak()) {}
+    requires std::is_convertible_v<U*, T*> Ref(Ref<U>&& other)
+    noexcept
+        : m_ptr(other.leak()) {}
     ~Ref() { releasePtr(m_ptr); }
 
     Ref& operator=(const Ref& other) {

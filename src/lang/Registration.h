@@ -10,24 +10,26 @@
 #include "lang/Class.h"
 
 // In a class body: declares the class's registered Class. Leaves the access public.
-#define LANG_CLASS(Type)                                                                                              \
-public:                                                                                                               \
-    static const ::lang::Class& staticClass();                                                                        \
-    const ::lang::Class& getClass() const override { return staticClass(); }
+#define LANG_CLASS(Type)                                                                                               \
+public:                                                                                                                \
+    static const ::lang::Class& staticClass();                                                                         \
+    const ::lang::Class& getClass() const override {                                                                   \
+        return staticClass();                                                                                          \
+    }
 
 #define LANG_CONCAT_INNER(a, b) a##b
 #define LANG_CONCAT(a, b) LANG_CONCAT_INNER(a, b)
 
 // In the class's .cpp, at global scope: registers Type under its dotted name, below Base.
 // The last argument is a function of a lang::ClassBuilder<Type>& that adds factories and members.
-#define LANG_REGISTER(Type, dottedName, Base, ...)                                                                    \
-    const ::lang::Class& Type::staticClass() {                                                                        \
-        static const ::lang::Class& cls = ::lang::detail::registerClass<Type>(dottedName, &Base::staticClass()        \
-                                                                                  __VA_OPT__(, ) __VA_ARGS__);        \
-        return cls;                                                                                                   \
-    }                                                                                                                 \
-    namespace {                                                                                                       \
-    [[maybe_unused]] const ::lang::Class& LANG_CONCAT(s_registered_, __COUNTER__) = Type::staticClass();              \
+#define LANG_REGISTER(Type, dottedName, Base, ...)                                                                     \
+    const ::lang::Class& Type::staticClass() {                                                                         \
+        static const ::lang::Class& cls =                                                                              \
+            ::lang::detail::registerClass<Type>(dottedName, &Base::staticClass() __VA_OPT__(, ) __VA_ARGS__);          \
+        return cls;                                                                                                    \
+    }                                                                                                                  \
+    namespace {                                                                                                        \
+    [[maybe_unused]] const ::lang::Class& LANG_CONCAT(s_registered_, __COUNTER__) = Type::staticClass();               \
     }
 
 namespace lang {
@@ -133,7 +135,8 @@ Dynamic invoke(Object* target, DynamicArgs args) {
         } else {
             return toDynamic(call());
         }
-    }(std::make_index_sequence<std::tuple_size_v<Args>>{});
+    }
+    (std::make_index_sequence<std::tuple_size_v<Args>>{});
 }
 
 } // namespace detail
@@ -142,7 +145,8 @@ Dynamic invoke(Object* target, DynamicArgs args) {
 template <class T>
 class ClassBuilder {
 public:
-    explicit ClassBuilder(Class& cls) : m_class(cls) {}
+    explicit ClassBuilder(Class& cls)
+        : m_class(cls) {}
 
     // createInstance runs T's default constructor; createEmptyInstance does the same, which for
     // classes whose fields all default to null is an instance with every field null.
@@ -169,11 +173,10 @@ public:
     // A read-only property through a getter method (get_x).
     template <auto Getter>
     ClassBuilder& property(std::string name) {
-        m_class.addField({std::move(name),
-                          [](const Object& target) {
-                              return detail::toDynamic((static_cast<const T&>(target).*Getter)());
-                          },
-                          nullptr});
+        m_class.addField(
+            {std::move(name),
+             [](const Object& target) { return detail::toDynamic((static_cast<const T&>(target).*Getter)()); },
+             nullptr});
         return *this;
     }
 

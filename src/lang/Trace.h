@@ -22,5 +22,8 @@ std::string sourceName(std::string_view path);
 
 } // namespace lang
 
-#define LANG_POS ::lang::PosInfos{::lang::sourceName(__FILE__), __LINE__, "", __func__}
+#define LANG_POS                                                                                                       \
+    ::lang::PosInfos {                                                                                                 \
+        ::lang::sourceName(__FILE__), __LINE__, "", __func__                                                           \
+    }
 #define LANG_TRACE(message) ::lang::trace((message), LANG_POS)

@@ -10,8 +10,12 @@ using testing::ThrowsMessage;
 
 namespace {
 
-const lang::Class& motion() { return probe::Motion::staticClass(); }
-const lang::Class& fast() { return probe::FastMotion::staticClass(); }
+const lang::Class& motion() {
+    return probe::Motion::staticClass();
+}
+const lang::Class& fast() {
+    return probe::FastMotion::staticClass();
+}
 
 } // namespace
 

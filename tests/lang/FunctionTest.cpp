@@ -9,7 +9,9 @@ using Action = lang::Function<void()>;
 
 namespace {
 int s_plainCalls = 0;
-void plainA() { ++s_plainCalls; }
+void plainA() {
+    ++s_plainCalls;
+}
 void plainB() {}
 } // namespace
 
@@ -26,8 +28,8 @@ TEST(Function, IdentityIsTheFunctionOrTheMethodOfTheObject) {
     const Row rows[] = {
         {"same plain function", Action(&plainA), Action(&plainA), true},
         {"other plain function", Action(&plainA), Action(&plainB), false},
-        {"method bound again", Action::bind<&probe::Motion::bump>(a.get()),
-         Action::bind<&probe::Motion::bump>(a.get()), true},
+        {"method bound again", Action::bind<&probe::Motion::bump>(a.get()), Action::bind<&probe::Motion::bump>(a.get()),
+         true},
         {"weak and strong bindings", Action::bindWeak<&probe::Motion::bump>(a.get()),
          Action::bind<&probe::Motion::bump>(a.get()), true},
         {"same method, other object", Action::bind<&probe::Motion::bump>(a.get()),
