@@ -60,8 +60,10 @@ Dynamic toDynamic(const T& value) {
     }
 }
 
+// Returns a value even for reference parameter types, so a method taking const T& gets a temporary
+// that lives for the call.
 template <class T>
-T fromDynamic(const Dynamic& value) {
+std::remove_cvref_t<T> fromDynamic(const Dynamic& value) {
     using U = std::remove_cvref_t<T>;
     if constexpr (std::is_same_v<U, Dynamic>) {
         return value;

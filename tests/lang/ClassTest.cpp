@@ -89,6 +89,9 @@ TEST(Class, MethodsAreCalledByNameWithConvertedArguments) {
     bumpBy(object.get(), 5);
     EXPECT_EQ(m.calls, 6);
     EXPECT_EQ(twice(object.get(), 2.5), Dynamic(5.0));
+    lang::CallSite rename("rename");
+    rename(object.get(), std::string("quick")); // a const reference parameter gets a live value
+    EXPECT_EQ(m.label, "quick");
     EXPECT_EQ(answer(object.get()), Dynamic(42));
     EXPECT_THAT([&] { missing(object.get()); }, ThrowsMessage<lang::Error>(StrEq("Null Function Pointer")));
     EXPECT_THAT([&] { bump(nullptr); }, ThrowsMessage<lang::Error>(StrEq("Null Function Pointer")));

@@ -8,6 +8,7 @@ LANG_REGISTER(probe::Motion, "probe.Motion", lang::Object, [](auto& c) {
         .template method<&probe::Motion::bump>("bump")
         .template method<&probe::Motion::bumpBy>("bumpBy")
         .template method<&probe::Motion::twice>("twice")
+        .template method<&probe::Motion::rename>("rename")
         .template staticMethod<&probe::Motion::answer>("answer");
 })
 

@@ -19,6 +19,7 @@ class Motion : public lang::Object {
     void bump() { ++calls; }
     void bumpBy(int amount) { calls += amount; }
     double twice(double value) const { return value * 2; }
+    void rename(const std::string& text) { label = text; }
     static int answer() { return 42; }
 };
 
