@@ -49,6 +49,13 @@ def gen_gfx(out, review):
         print("  review sheets in %s" % rdir)
 
 
+def gen_sfx(out, review):
+    import dsp
+    import sfx
+    for rel, make in sfx.SOUNDS.items():
+        write(out, rel, dsp.wav_bytes([make()]))
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     ap.add_argument("--out", default=os.path.join(ROOT, "assets"))
@@ -59,7 +66,7 @@ def main():
     for k in kinds:
         if k not in KINDS:
             ap.error("unknown kind %r" % k)
-    gens = {"gfx": gen_gfx}
+    gens = {"gfx": gen_gfx, "sfx": gen_sfx}
     for k in KINDS:
         if k in kinds and k in gens:
             t = time.time()
