@@ -56,6 +56,14 @@ def gen_sfx(out, review):
         write(out, rel, dsp.wav_bytes([make()]))
 
 
+def gen_music(out, review):
+    import music
+    import sequencer
+    for rel, make in music.songs():
+        left, right = sequencer.render(make())
+        write(out, rel, music.encode_mp3(left, right))
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     ap.add_argument("--out", default=os.path.join(ROOT, "assets"))
@@ -66,7 +74,7 @@ def main():
     for k in kinds:
         if k not in KINDS:
             ap.error("unknown kind %r" % k)
-    gens = {"gfx": gen_gfx, "sfx": gen_sfx}
+    gens = {"gfx": gen_gfx, "sfx": gen_sfx, "music": gen_music}
     for k in KINDS:
         if k in kinds and k in gens:
             t = time.time()
