@@ -1,0 +1,12 @@
+// platform/sdl/Offscreen.h
+#pragma once
+
+#include <memory>
+#include "platform/device/Renderer.h"
+
+namespace platform::sdl {
+
+// A renderer onto an offscreen surface: the same pixels as the window's, with no display at all.
+std::unique_ptr<device::Renderer> makeOffscreenRenderer();
+
+} // namespace platform::sdl
