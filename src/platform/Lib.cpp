@@ -4,6 +4,7 @@
 #include <chrono>
 #include "lang/Class.h"
 #include "lang/Error.h"
+#include "platform/Assets.h"
 #include "platform/FrameLoop.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
@@ -93,6 +94,7 @@ int Lib::getTimer() {
 
 void Lib::setDevice(std::unique_ptr<device::Device> device) {
     media::SoundChannel::forgetAll();
+    Assets::clearCache();
     state().device = std::move(device);
 }
 
@@ -103,6 +105,7 @@ device::Device* Lib::device() {
 void Lib::reset() {
     State& s = state();
     media::SoundChannel::forgetAll();
+    Assets::clearCache();
     s.current = nullptr;
     s.stage = nullptr;
     s.device.reset();

@@ -54,12 +54,14 @@ public:
     // Without a device, milliseconds of the steady clock.
     static int getTimer();
 
-    // The device create runs on (the SDL window in the game, the headless one in tests).
+    // The device create runs on (the SDL window in the game, the headless one in tests). Replacing
+    // it forgets the playing channels and the cached assets, which belong to the old one.
     static void setDevice(std::unique_ptr<device::Device> device);
     // Null when no device was set.
     static device::Device* device();
 
-    // Drops the stage, the root, the playing sound channels and the device (between tests).
+    // Drops the stage, the root, the playing sound channels, the cached assets and the device (between
+    // tests). The asset manifest stays registered.
     static void reset();
 
     // The identity given to setPackage.
