@@ -284,7 +284,7 @@ TEST(SpriteAnimation, ViewsAreDrivenByNameAndUpdateAllocatesNothing) {
     {
         counting_new::AllocationCounter probe;
         ::operator delete(::operator new(16)); // a call, which unlike a new-expression is never elided
-        ASSERT_EQ(probe.count(), 1u); // the counter sees allocations
+        ASSERT_EQ(probe.count(), 1u);          // the counter sees allocations
     }
     size_t allocations = 0;
     {
