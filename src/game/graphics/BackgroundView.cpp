@@ -8,8 +8,8 @@ BackgroundView::BackgroundView()
     : bmd(platform::Assets::getBitmapData("gfx/recinto.png", false))
     , bmp(lang::make<platform::display::Bitmap>(bmd)) {
     addChild(bmp);
-    bmp->set_scaleY(2.0);
-    bmp->set_scaleX(2.0);
+    bmp->scaleY = 2.0;
+    bmp->scaleX = 2.0;
 }
 
 } // namespace com::dravik::zantrovel::graphics

@@ -13,10 +13,10 @@ ObstacleView::ObstacleView() {
     bmd = platform::Assets::getBitmapData("gfx/" + bmpList[static_cast<size_t>(pick)], false);
     bmp = lang::make<platform::display::Bitmap>(bmd);
     addChild(bmp);
-    bmp->set_scaleY(2.0);
-    bmp->set_scaleX(2.0);
-    bmp->set_x(bmp->get_width() * -0.5);
-    bmp->set_y(-bmp->get_height());
+    bmp->scaleY = 2.0;
+    bmp->scaleX = 2.0;
+    bmp->x = bmp->get_width() * -0.5;
+    bmp->y = -bmp->get_height();
 }
 
 } // namespace com::dravik::zantrovel::graphics

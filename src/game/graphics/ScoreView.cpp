@@ -17,8 +17,8 @@ lang::Ref<TextField> makeField(const lang::Ref<platform::text::TextFormat>& form
     field->embedFonts = true;
     field->set_text(initialText);
     field->selectable = false;
-    field->set_x(x);
-    field->set_y(y);
+    field->x = x;
+    field->y = y;
     return field;
 }
 
@@ -28,8 +28,8 @@ ScoreView::ScoreView(const std::string& initialText) {
     bmd = platform::Assets::getBitmapData("gfx/panel.png", false);
     bmp = lang::make<platform::display::Bitmap>(bmd);
     addChild(bmp);
-    bmp->set_scaleY(2.0);
-    bmp->set_scaleX(2.0);
+    bmp->scaleY = 2.0;
+    bmp->scaleX = 2.0;
 
     auto font = platform::Assets::getFont("fonts/visitor1.ttf");
     format = lang::make<platform::text::TextFormat>(font->fontName, 32);
