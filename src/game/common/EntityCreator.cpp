@@ -158,7 +158,7 @@ Ref<Entity> EntityCreator::createBackground() {
     return entity;
 }
 
-Ref<Entity> EntityCreator::createGame(const std::string& state) {
+Ref<Entity> EntityCreator::createGame(std::string state) {
     auto entity = make<Entity>();
     auto fsm = make<EntityStateMachine>(entity.get());
     entity->add(make<Game>(fsm));
@@ -179,7 +179,7 @@ Ref<Entity> EntityCreator::createGame(const std::string& state) {
     return entity;
 }
 
-void EntityCreator::destroyEntity(const Ref<Entity>& entity) {
+void EntityCreator::destroyEntity(Ref<Entity> entity) {
     engine->removeEntity(entity);
     if (entity->has(Obstacle::staticClass())) {
         ComponentPool::dispose(entity->get(Obstacle::staticClass()));

@@ -30,10 +30,10 @@ class EntityCreator : public lang::Object {
     virtual lang::Ref<ecs::core::Entity> createScroll(double velocityX, double velocityY, double unused = 0);
     virtual lang::Ref<ecs::core::Entity> createBackground();
     // Throws "Entity state <state> doesn't exist" for a name that is not one of the GameStates.
-    virtual lang::Ref<ecs::core::Entity> createGame(const std::string& state);
+    virtual lang::Ref<ecs::core::Entity> createGame(std::string state);
     // Takes the entity out of the engine and gives its Obstacle, or else its Enemy, back to the
     // component pool.
-    virtual void destroyEntity(const lang::Ref<ecs::core::Entity>& entity);
+    virtual void destroyEntity(lang::Ref<ecs::core::Entity> entity);
 
     ecs::core::Engine* engine;
 };

@@ -5,7 +5,10 @@
 
 namespace com::dravik::zantrovel::graphics {
 
-const std::vector<BloodView::Frames> BloodView::frameList = {{0, 2}, {0, 3}, {0, 4}, {0, 5}, {1, 3}, {1, 4}, {1, 5}};
+const std::vector<BloodView::Frames> BloodView::frameList = {
+    SpriteAnimation::frameList({0, 2}), SpriteAnimation::frameList({0, 3}), SpriteAnimation::frameList({0, 4}),
+    SpriteAnimation::frameList({0, 5}), SpriteAnimation::frameList({1, 3}), SpriteAnimation::frameList({1, 4}),
+    SpriteAnimation::frameList({1, 5})};
 
 BloodView::BloodView()
     : SpriteAnimation(platform::Assets::getBitmapData("gfx/blood.png", false), 32, 32, 2) {

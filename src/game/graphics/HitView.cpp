@@ -3,10 +3,9 @@
 namespace com::dravik::zantrovel::graphics {
 
 HitView::HitView(double radius) {
-    auto& g = *get_graphics();
-    g.beginFill(0xFF00FF, 0.5);
-    g.drawCircle(0, 0, radius);
-    g.endFill();
+    graphics->beginFill(0xFF00FF, 0.5);
+    graphics->drawCircle(0, 0, radius);
+    graphics->endFill();
 }
 
 } // namespace com::dravik::zantrovel::graphics

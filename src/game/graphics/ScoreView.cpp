@@ -1,5 +1,6 @@
 #include "game/graphics/ScoreView.h"
 
+#include <utility>
 #include "platform/Assets.h"
 #include "platform/text/Font.h"
 
@@ -32,7 +33,12 @@ ScoreView::ScoreView(const std::string& initialText) {
     bmp->scaleX = 2.0;
 
     auto font = platform::Assets::getFont("fonts/visitor1.ttf");
-    format = lang::make<platform::text::TextFormat>(font->fontName, 32);
+    // Without the font the fields stay blank rather than failing.
+    std::optional<std::string> fontName;
+    if (font) {
+        fontName = font->fontName;
+    }
+    format = lang::make<platform::text::TextFormat>(fontName, 32.0);
     format->color = 0xFFFFFF;
 
     // Positions are in the view's own coordinates, so the texts lie over the doubled panel.
@@ -42,12 +48,12 @@ ScoreView::ScoreView(const std::string& initialText) {
     addChild(energy);
 }
 
-void ScoreView::updateEnergy(const std::string& value) {
-    energy->set_text(value);
+void ScoreView::updateEnergy(std::string value) {
+    energy->set_text(std::move(value));
 }
 
-void ScoreView::updateScore(const std::string& value) {
-    text->set_text(value);
+void ScoreView::updateScore(std::string value) {
+    text->set_text(std::move(value));
 }
 
 } // namespace com::dravik::zantrovel::graphics

@@ -17,8 +17,8 @@ class ScoreView : public platform::display::Sprite {
     LANG_CLASS(ScoreView)
     explicit ScoreView(const std::string& initialText = "");
 
-    virtual void updateEnergy(const std::string& value);
-    virtual void updateScore(const std::string& value);
+    virtual void updateEnergy(std::string value);
+    virtual void updateScore(std::string value);
 
     lang::Ref<platform::text::TextField> text; // the kill count
     lang::Ref<platform::text::TextField> energy;
