@@ -71,7 +71,7 @@ TEST(SpriteAnimationPixels, ShowsOnlyTheCurrentCellCentredOnTheOrigin) {
     animation->x = 8;
     animation->y = 8;
     stage->addChild(animation);
-    animation->addAnimation("run", SpriteAnimation::frameList({0, 1, 2}), 10, false);
+    animation->addAnimation("run", SpriteAnimation::frames({0, 1, 2}), 10, false);
     animation->play("run");
     auto renderer = platform::sdl::makeOffscreenRenderer();
     struct Row {
