@@ -35,9 +35,15 @@ void Painter::fill(const display::Graphics& graphics, const device::Affine& tran
 
 void Painter::image(const device::Image& image, const device::Rect& source, const device::Affine& transform,
                     double alpha) {
-    if (image && source.width > 0 && source.height > 0 && alpha > 0) {
-        m_renderer.drawImage(image, source, transform, alpha);
+    if (!image || source.width <= 0 || source.height <= 0 || alpha <= 0) {
+        return;
     }
+    const device::Rect drawn = transformBounds(transform, {0, 0, source.width, source.height});
+    const device::Rect shown = intersect(drawn, m_visible);
+    if (shown.width <= 0 || shown.height <= 0) {
+        return;
+    }
+    m_renderer.drawImage(image, source, transform, alpha);
 }
 
 void Painter::clip(const std::optional<device::Rect>& clip) {
@@ -46,6 +52,7 @@ void Painter::clip(const std::optional<device::Rect>& clip) {
     }
     m_clip = clip;
     m_clipSet = true;
+    m_visible = clip ? intersect(m_surface, *clip) : m_surface;
     m_renderer.setClip(clip);
 }
 

@@ -26,7 +26,8 @@ std::optional<device::Rect> maskBounds(const display::DisplayObject& object, con
 
 void StageRenderer::draw(display::Stage& stage, device::Renderer& renderer) {
     renderer.beginFrame(stage.get_stageWidth(), stage.get_stageHeight(), stage.color);
-    Painter painter(renderer);
+    Painter painter(renderer,
+                    {0, 0, static_cast<double>(stage.get_stageWidth()), static_cast<double>(stage.get_stageHeight())});
     painter.clip(std::nullopt);
     walk(stage, device::Affine{}, 1.0, std::nullopt, painter);
     renderer.endFrame();
