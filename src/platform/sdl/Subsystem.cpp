@@ -9,6 +9,8 @@ namespace platform::sdl {
 
 namespace {
 
+int s_running = 0; // parts started through us; SDL itself is shut down with the last one
+
 bool start(Subsystem::Kind kind) {
     switch (kind) {
     case Subsystem::Kind::Video:
@@ -35,6 +37,7 @@ std::shared_ptr<Subsystem> Subsystem::acquire(Kind kind) {
         return nullptr;
     }
     std::shared_ptr<Subsystem> held(new Subsystem(kind));
+    ++s_running;
     slot = held;
     return held;
 }
@@ -53,6 +56,9 @@ Subsystem::~Subsystem() {
     case Kind::Images:
         IMG_Quit();
         break;
+    }
+    if (--s_running == 0) {
+        SDL_Quit(); // also what SDL keeps beside its subsystems: its D-Bus connection, hints
     }
 }
 
