@@ -4,6 +4,7 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 #include <SDL2/SDL_ttf.h>
+#include "platform/sdl/SystemLeaks.h"
 
 namespace platform::sdl {
 
@@ -13,8 +14,10 @@ int s_running = 0; // parts started through us; SDL itself is shut down with the
 
 bool start(Subsystem::Kind kind) {
     switch (kind) {
-    case Subsystem::Kind::Video:
+    case Subsystem::Kind::Video: {
+        SystemLeaks ignored;
         return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    }
     case Subsystem::Kind::Audio:
         return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     case Subsystem::Kind::Fonts:
