@@ -6,8 +6,9 @@ AnimationSystem::AnimationSystem()
     : ListIteratingSystem(nodes::AnimationNode::staticClass(),
                           NodeUpdateFunction::bindWeak<&AnimationSystem::updateNode>(this)) {}
 
-void AnimationSystem::updateNode(lang::Ref<nodes::AnimationNode> node, double time) {
-    m_update(node->display->displayObject.get(), time);
+void AnimationSystem::updateNode(ecs::core::Node* node, double time) {
+    auto& n = static_cast<nodes::AnimationNode&>(*node);
+    m_update(n.display->displayObject.get(), time);
 }
 
 } // namespace com::dravik::zantrovel::systems

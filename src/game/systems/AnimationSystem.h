@@ -14,7 +14,8 @@ class AnimationSystem : public ecs::tools::ListIteratingSystem {
     LANG_CLASS(AnimationSystem)
     AnimationSystem();
 
-    virtual void updateNode(lang::Ref<nodes::AnimationNode> node, double time);
+    // node is a AnimationNode.
+    virtual void updateNode(ecs::core::Node* node, double time);
 
 private:
     lang::CallSite m_update{"update"};

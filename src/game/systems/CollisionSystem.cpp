@@ -22,13 +22,13 @@ CollisionSystem::CollisionSystem(Ref<common::EntityCreator> creator)
     hitSounds = {hit1, hit3, splat};
 }
 
-void CollisionSystem::addToEngine(Ref<ecs::core::Engine> engine) {
-    hits = engine->getNodeList(nodes::HitCollisionNode::staticClass());
-    enemies = engine->getNodeList(nodes::EnemyCollisionNode::staticClass());
-    games = engine->getNodeList(nodes::PlayingGameNode::staticClass());
+void CollisionSystem::addToEngine(ecs::core::Engine& engine) {
+    hits = engine.getNodeList(nodes::HitCollisionNode::staticClass());
+    enemies = engine.getNodeList(nodes::EnemyCollisionNode::staticClass());
+    games = engine.getNodeList(nodes::PlayingGameNode::staticClass());
 }
 
-void CollisionSystem::removeFromEngine(Ref<ecs::core::Engine>) {
+void CollisionSystem::removeFromEngine(ecs::core::Engine&) {
     hits = nullptr;
     enemies = nullptr;
     games = nullptr;
@@ -39,12 +39,12 @@ void CollisionSystem::update(double) {
         return;
     }
     int32_t kills = 0;
-    for (Ref<Node> hitNode = hits->head; hitNode; hitNode = hitNode->next) {
+    for (Node* hitNode = hits->head.get(); hitNode; hitNode = hitNode->next.get()) {
         auto& hit = static_cast<nodes::HitCollisionNode&>(*hitNode);
         const Point ch(hit.position->position.x + hit.collision->offX, hit.position->position.y + hit.collision->offY);
-        for (Ref<Node> node = enemies->head; node;) {
+        for (Node* node = enemies->head.get(); node;) {
             // Taken first: the enemy's node may leave the list below.
-            Ref<Node> next = node->next;
+            Node* next = node->next.get();
             auto& enemy = static_cast<nodes::EnemyCollisionNode&>(*node);
             const Point& q = enemy.position->position;
             const Point ce(q.x + enemy.collision->offX, q.y + enemy.collision->offY);
@@ -83,7 +83,5 @@ LANG_REGISTER(CollisionSystem, "com.dravik.zantrovel.systems.CollisionSystem", e
         .template field<&CollisionSystem::enemies>("enemies")
         .template field<&CollisionSystem::games>("games")
         .template field<&CollisionSystem::hitChannel>("hitChannel")
-        .template method<&CollisionSystem::update>("update")
-        .template method<&CollisionSystem::removeFromEngine>("removeFromEngine")
-        .template method<&CollisionSystem::addToEngine>("addToEngine");
+        .template method<&CollisionSystem::update>("update");
 })

@@ -20,8 +20,8 @@ class CollisionSystem : public ecs::core::System {
     explicit CollisionSystem(lang::Ref<common::EntityCreator> creator);
 
     void update(double time) override;
-    void removeFromEngine(lang::Ref<ecs::core::Engine> engine) override;
-    void addToEngine(lang::Ref<ecs::core::Engine> engine) override;
+    void removeFromEngine(ecs::core::Engine& engine) override;
+    void addToEngine(ecs::core::Engine& engine) override;
 
     lang::Ref<common::EntityCreator> creator;
     lang::Ref<ecs::core::NodeList> hits;    // of HitCollisionNode

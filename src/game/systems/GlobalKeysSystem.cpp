@@ -14,11 +14,11 @@ GlobalKeysSystem::GlobalKeysSystem(lang::Ref<common::GameConfig> config,
     : config(std::move(config))
     , keyPoll(std::move(keyPoll)) {}
 
-void GlobalKeysSystem::addToEngine(lang::Ref<ecs::core::Engine> engine) {
-    states = engine->getNodeList(nodes::PlayingGameNode::staticClass());
+void GlobalKeysSystem::addToEngine(ecs::core::Engine& engine) {
+    states = engine.getNodeList(nodes::PlayingGameNode::staticClass());
 }
 
-void GlobalKeysSystem::removeFromEngine(lang::Ref<ecs::core::Engine>) {
+void GlobalKeysSystem::removeFromEngine(ecs::core::Engine&) {
     states = nullptr;
 }
 
@@ -40,7 +40,5 @@ LANG_REGISTER(GlobalKeysSystem, "com.dravik.zantrovel.systems.GlobalKeysSystem",
     c.template field<&GlobalKeysSystem::config>("config")
         .template field<&GlobalKeysSystem::keyPoll>("keyPoll")
         .template field<&GlobalKeysSystem::states>("states")
-        .template method<&GlobalKeysSystem::update>("update")
-        .template method<&GlobalKeysSystem::removeFromEngine>("removeFromEngine")
-        .template method<&GlobalKeysSystem::addToEngine>("addToEngine");
+        .template method<&GlobalKeysSystem::update>("update");
 })

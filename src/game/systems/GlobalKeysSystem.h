@@ -17,8 +17,8 @@ class GlobalKeysSystem : public ecs::core::System {
     GlobalKeysSystem(lang::Ref<common::GameConfig> config, lang::Ref<net::oshvenn::input::KeyPoll> keyPoll);
 
     void update(double time) override;
-    void removeFromEngine(lang::Ref<ecs::core::Engine> engine) override;
-    void addToEngine(lang::Ref<ecs::core::Engine> engine) override;
+    void removeFromEngine(ecs::core::Engine& engine) override;
+    void addToEngine(ecs::core::Engine& engine) override;
 
     lang::Ref<common::GameConfig> config; // kept, not read
     lang::Ref<net::oshvenn::input::KeyPoll> keyPoll;

@@ -11,10 +11,11 @@ KillerControlSystem::KillerControlSystem(lang::Ref<common::GameConfig> config,
     , config(std::move(config))
     , keyPoll(std::move(keyPoll)) {}
 
-void KillerControlSystem::updateNode(lang::Ref<nodes::KillerControlNode> node, double time) {
-    components::MotionControls& ctl = *node->control;
-    components::Killer& kl = *node->killer;
-    platform::geom::Point& v = node->motion->velocity;
+void KillerControlSystem::updateNode(ecs::core::Node* node, double time) {
+    auto& n = static_cast<nodes::KillerControlNode&>(*node);
+    components::MotionControls& ctl = *n.control;
+    components::Killer& kl = *n.killer;
+    platform::geom::Point& v = n.motion->velocity;
     const double brake = ctl.decelerationRate * time;
     const char* type = nullptr;
     const char* dir = nullptr;

@@ -16,7 +16,8 @@ class KillerControlSystem : public ecs::tools::ListIteratingSystem {
     LANG_CLASS(KillerControlSystem)
     KillerControlSystem(lang::Ref<common::GameConfig> config, lang::Ref<net::oshvenn::input::KeyPoll> keyPoll);
 
-    virtual void updateNode(lang::Ref<nodes::KillerControlNode> node, double time);
+    // node is a KillerControlNode.
+    virtual void updateNode(ecs::core::Node* node, double time);
 
     lang::Ref<common::GameConfig> config; // kept, not read
     lang::Ref<net::oshvenn::input::KeyPoll> keyPoll;

@@ -24,9 +24,10 @@ MovementSystem::MovementSystem(lang::Ref<common::GameConfig> config)
                           NodeUpdateFunction::bindWeak<&MovementSystem::updateNode>(this))
     , config(std::move(config)) {}
 
-void MovementSystem::updateNode(lang::Ref<nodes::MovementNode> node, double time) {
-    platform::geom::Point& p = node->position->position;
-    components::Motion& m = *node->motion;
+void MovementSystem::updateNode(ecs::core::Node* node, double time) {
+    auto& n = static_cast<nodes::MovementNode&>(*node);
+    platform::geom::Point& p = n.position->position;
+    components::Motion& m = *n.motion;
     platform::geom::Point& v = m.velocity;
 
     p.x += v.x * time;

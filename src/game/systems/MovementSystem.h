@@ -14,7 +14,8 @@ class MovementSystem : public ecs::tools::ListIteratingSystem {
     LANG_CLASS(MovementSystem)
     explicit MovementSystem(lang::Ref<common::GameConfig> config);
 
-    virtual void updateNode(lang::Ref<nodes::MovementNode> node, double time);
+    // node is a MovementNode.
+    virtual void updateNode(ecs::core::Node* node, double time);
 
     lang::Ref<common::GameConfig> config; // the clamping bounds
 };

@@ -71,15 +71,15 @@ void PlayingGameStateSystem::loopReset(platform::events::Event&) {
     playMusic(9999);
 }
 
-void PlayingGameStateSystem::addToEngine(Ref<ecs::core::Engine> engine) {
-    gameNodes = engine->getNodeList(nodes::GameNode::staticClass());
-    killers = engine->getNodeList(nodes::KillerNode::staticClass());
-    enemies = engine->getNodeList(nodes::EnemyCollisionNode::staticClass());
-    hits = engine->getNodeList(nodes::HitCollisionNode::staticClass());
-    scores = engine->getNodeList(nodes::ScoreNode::staticClass());
+void PlayingGameStateSystem::addToEngine(ecs::core::Engine& engine) {
+    gameNodes = engine.getNodeList(nodes::GameNode::staticClass());
+    killers = engine.getNodeList(nodes::KillerNode::staticClass());
+    enemies = engine.getNodeList(nodes::EnemyCollisionNode::staticClass());
+    hits = engine.getNodeList(nodes::HitCollisionNode::staticClass());
+    scores = engine.getNodeList(nodes::ScoreNode::staticClass());
 }
 
-void PlayingGameStateSystem::removeFromEngine(Ref<ecs::core::Engine>) {
+void PlayingGameStateSystem::removeFromEngine(ecs::core::Engine&) {
     gameNodes = nullptr;
     killers = nullptr;
     enemies = nullptr;
@@ -89,13 +89,13 @@ void PlayingGameStateSystem::removeFromEngine(Ref<ecs::core::Engine>) {
 
 void PlayingGameStateSystem::resetState(Ref<components::PlayingGameState> state) {
     // The next node is taken first: outside an update a destroyed node loses its links at once.
-    for (Ref<Node> node = enemies->head; node;) {
-        Ref<Node> next = node->next;
+    for (Node* node = enemies->head.get(); node;) {
+        Node* next = node->next.get();
         Ref<ecs::core::Entity> entity = node->entity;
         creator->destroyEntity(entity);
         node = next;
     }
-    for (Ref<Node> node = killers->head; node; node = node->next) {
+    for (Node* node = killers->head.get(); node; node = node->next.get()) {
         static_cast<nodes::KillerNode&>(*node).killer->animationType = "stand";
     }
     sp = nullptr;
@@ -104,7 +104,7 @@ void PlayingGameStateSystem::resetState(Ref<components::PlayingGameState> state)
 
 void PlayingGameStateSystem::update(double time) {
     int32_t stopped = 0;
-    for (Ref<Node> gameNode = gameNodes->head; gameNode; gameNode = gameNode->next) {
+    for (Node* gameNode = gameNodes->head.get(); gameNode; gameNode = gameNode->next.get()) {
         Ref<components::PlayingGameState> stateRef = static_cast<nodes::GameNode&>(*gameNode).state;
         components::PlayingGameState& state = *stateRef;
 
@@ -130,13 +130,13 @@ void PlayingGameStateSystem::update(double time) {
             creator->destroyEntity(sp);
             sp = nullptr;
         }
-        for (Ref<Node> node = hits->head; node;) {
-            Ref<Node> next = node->next;
+        for (Node* node = hits->head.get(); node;) {
+            Node* next = node->next.get();
             Ref<ecs::core::Entity> entity = node->entity;
             creator->destroyEntity(entity);
             node = next;
         }
-        for (Ref<Node> node = killers->head; node; node = node->next) {
+        for (Node* node = killers->head.get(); node; node = node->next.get()) {
             stepKiller(*node, state, time, stopped);
         }
 
@@ -148,7 +148,7 @@ void PlayingGameStateSystem::update(double time) {
             state.energy = 0;
             state.isRunning = false;
         }
-        for (Ref<Node> node = scores->head; node; node = node->next) {
+        for (Node* node = scores->head.get(); node; node = node->next.get()) {
             lang::Object* view = static_cast<nodes::ScoreNode&>(*node).display->displayObject.get();
             m_updateScore(view, std::to_string(state.kills));
             m_updateEnergy(view, std::to_string(state.energy));
@@ -214,7 +214,7 @@ void PlayingGameStateSystem::stepKiller(Node& node, components::PlayingGameState
     }
 
     // Enemies, the ones just sent included.
-    for (Ref<Node> node = enemies->head; node; node = node->next) {
+    for (Node* node = enemies->head.get(); node; node = node->next.get()) {
         auto& enemy = static_cast<nodes::EnemyCollisionNode&>(*node);
         const platform::geom::Point& q = enemy.position->position;
         platform::geom::Point& v = enemy.motion->velocity;
@@ -269,8 +269,6 @@ LANG_REGISTER(PlayingGameStateSystem, "com.dravik.zantrovel.systems.PlayingGameS
                       .template field<&PlayingGameStateSystem::enemyCount>("enemyCount")
                       .template field<&PlayingGameStateSystem::lastEnemyCount>("lastEnemyCount")
                       .template method<&PlayingGameStateSystem::update>("update")
-                      .template method<&PlayingGameStateSystem::removeFromEngine>("removeFromEngine")
-                      .template method<&PlayingGameStateSystem::addToEngine>("addToEngine")
                       .template method<&PlayingGameStateSystem::resetState>("resetState")
                       .template method<&PlayingGameStateSystem::loopResetByName>("loopReset");
               })

@@ -27,8 +27,8 @@ class PlayingGameStateSystem : public ecs::core::System {
     ~PlayingGameStateSystem() override;
 
     void update(double time) override;
-    void removeFromEngine(lang::Ref<ecs::core::Engine> engine) override;
-    void addToEngine(lang::Ref<ecs::core::Engine> engine) override;
+    void removeFromEngine(ecs::core::Engine& engine) override;
+    void addToEngine(ecs::core::Engine& engine) override;
     // Clears the playfield of enemies and starts the round state afresh.
     virtual void resetState(lang::Ref<components::PlayingGameState> state);
     // Restarts the music when its channel reports that it has finished.

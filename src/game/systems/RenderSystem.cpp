@@ -6,12 +6,17 @@
 
 namespace com::dravik::zantrovel::systems {
 
+using ecs::core::Node;
+// Spelled out: inside the class, `nodes` is the node list.
+using com::dravik::zantrovel::nodes::RenderNode;
+
 namespace {
 
 using platform::display::DisplayObject;
+using NodeListener = ecs::signals::Signal1<Node*>::Listener;
 
 // The node's view as a display object: "Invalid Cast" for anything else, null for none.
-DisplayObject* viewOf(const nodes::RenderNode& node) {
+DisplayObject* viewOf(const RenderNode& node) {
     lang::Object* view = node.display->displayObject.get();
     if (view && !DisplayObject::staticClass().isInstance(view)) {
         throw lang::Error(lang::kInvalidCast);
@@ -24,28 +29,31 @@ DisplayObject* viewOf(const nodes::RenderNode& node) {
 RenderSystem::RenderSystem(lang::Ref<platform::display::DisplayObjectContainer> container)
     : container(std::move(container)) {}
 
-void RenderSystem::addToEngine(lang::Ref<ecs::core::Engine> engine) {
-    nodes = engine->getNodeList(nodes::RenderNode::staticClass());
-    nodes->insertionSort(CompareFunction::bind<&RenderSystem::sortByDepth>(this));
-    nodes->nodeAdded.add(NodeFunction::bind<&RenderSystem::addToDisplay>(this));
-    nodes->nodeRemoved.add(NodeFunction::bind<&RenderSystem::removeFromDisplay>(this));
+void RenderSystem::addToEngine(ecs::core::Engine& engine) {
+    nodes = engine.getNodeList(RenderNode::staticClass());
+    nodes->insertionSort(ecs::core::NodeList::Compare::bindWeak<&RenderSystem::sortByDepth>(this));
+    // The list's listeners hold this system; dropping the list in removeFromEngine breaks the cycle.
+    nodes->nodeAdded.add(NodeListener::bind<&RenderSystem::addToDisplay>(this));
+    nodes->nodeRemoved.add(NodeListener::bind<&RenderSystem::removeFromDisplay>(this));
 }
 
-void RenderSystem::removeFromEngine(lang::Ref<ecs::core::Engine>) {
+void RenderSystem::removeFromEngine(ecs::core::Engine&) {
     nodes = nullptr;
 }
 
-int32_t RenderSystem::sortByDepth(lang::Ref<nodes::RenderNode> first, lang::Ref<nodes::RenderNode> second) {
-    const int32_t d1 = first->display->depth;
-    const int32_t d2 = second->display->depth;
+int32_t RenderSystem::sortByDepth(Node* first, Node* second) {
+    const auto& a = static_cast<const RenderNode&>(*first);
+    const auto& b = static_cast<const RenderNode&>(*second);
+    const int32_t d1 = a.display->depth;
+    const int32_t d2 = b.display->depth;
     if (d1 > d2) {
         return 1;
     }
     if (d1 < d2) {
         return -1;
     }
-    const double y1 = first->position->position.y;
-    const double y2 = second->position->position.y;
+    const double y1 = a.position->position.y;
+    const double y2 = b.position->position.y;
     if (y1 > y2) {
         return 1;
     }
@@ -56,9 +64,9 @@ int32_t RenderSystem::sortByDepth(lang::Ref<nodes::RenderNode> first, lang::Ref<
 }
 
 void RenderSystem::update(double) {
-    nodes->mergeSort(CompareFunction::bind<&RenderSystem::sortByDepth>(this));
-    for (lang::Ref<ecs::core::Node> node = nodes->head; node; node = node->next) {
-        auto& renderNode = static_cast<nodes::RenderNode&>(*node);
+    nodes->mergeSort(ecs::core::NodeList::Compare::bindWeak<&RenderSystem::sortByDepth>(this));
+    for (Node* node = nodes->head.get(); node; node = node->next.get()) {
+        auto& renderNode = static_cast<RenderNode&>(*node);
         DisplayObject* view = viewOf(renderNode);
         if (!view) {
             continue;
@@ -73,14 +81,14 @@ void RenderSystem::update(double) {
     }
 }
 
-void RenderSystem::addToDisplay(lang::Ref<nodes::RenderNode> node) {
-    if (DisplayObject* view = viewOf(*node)) {
+void RenderSystem::addToDisplay(Node* node) {
+    if (DisplayObject* view = viewOf(static_cast<const RenderNode&>(*node))) {
         container->addChild(view);
     }
 }
 
-void RenderSystem::removeFromDisplay(lang::Ref<nodes::RenderNode> node) {
-    if (DisplayObject* view = viewOf(*node)) {
+void RenderSystem::removeFromDisplay(Node* node) {
+    if (DisplayObject* view = viewOf(static_cast<const RenderNode&>(*node))) {
         container->removeChild(view);
     }
 }
@@ -93,8 +101,6 @@ LANG_REGISTER(RenderSystem, "com.dravik.zantrovel.systems.RenderSystem", ecs::co
     c.template field<&RenderSystem::container>("container")
         .template field<&RenderSystem::nodes>("nodes")
         .template method<&RenderSystem::update>("update")
-        .template method<&RenderSystem::removeFromEngine>("removeFromEngine")
-        .template method<&RenderSystem::addToEngine>("addToEngine")
         .template method<&RenderSystem::sortByDepth>("sortByDepth")
         .template method<&RenderSystem::removeFromDisplay>("removeFromDisplay")
         .template method<&RenderSystem::addToDisplay>("addToDisplay");

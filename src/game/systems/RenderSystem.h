@@ -19,12 +19,13 @@ class RenderSystem : public ecs::core::System {
     explicit RenderSystem(lang::Ref<platform::display::DisplayObjectContainer> container);
 
     void update(double time) override;
-    void removeFromEngine(lang::Ref<ecs::core::Engine> engine) override;
-    void addToEngine(lang::Ref<ecs::core::Engine> engine) override;
-    // Ascending depth, then ascending y: negative when first goes first.
-    virtual int32_t sortByDepth(lang::Ref<nodes::RenderNode> first, lang::Ref<nodes::RenderNode> second);
-    virtual void removeFromDisplay(lang::Ref<nodes::RenderNode> node);
-    virtual void addToDisplay(lang::Ref<nodes::RenderNode> node);
+    void removeFromEngine(ecs::core::Engine& engine) override;
+    void addToEngine(ecs::core::Engine& engine) override;
+    // Of two RenderNodes: ascending depth, then ascending y; negative when first goes first.
+    virtual int32_t sortByDepth(ecs::core::Node* first, ecs::core::Node* second);
+    // The listeners of the list: the node's view leaves or joins the container.
+    virtual void removeFromDisplay(ecs::core::Node* node);
+    virtual void addToDisplay(ecs::core::Node* node);
 
     lang::Ref<platform::display::DisplayObjectContainer> container;
     lang::Ref<ecs::core::NodeList> nodes; // of RenderNode
