@@ -13,30 +13,14 @@ struct Entry {
 };
 
 constexpr std::array<Entry, 24> kEntries = {{
-    {"gfx/blood.png", "image"},
-    {"gfx/blood01.png", "image"},
-    {"gfx/gamer.png", "image"},
-    {"gfx/gamer01.png", "image"},
-    {"gfx/gamer02.png", "image"},
-    {"gfx/gamer03.png", "image"},
-    {"gfx/gamer04.png", "image"},
-    {"gfx/gamer05.png", "image"},
-    {"gfx/intro.png", "image"},
-    {"gfx/killer.png", "image"},
-    {"gfx/panel.png", "image"},
-    {"gfx/recinto.png", "image"},
-    {"gfx/text.png", "image"},
-    {"sfx/drel_zantrovel.mp3", "music"},
-    {"sfx/drel_zantrovel.wav", "sound"},
-    {"sfx/hit1.wav", "sound"},
-    {"sfx/hit2.wav", "sound"},
-    {"sfx/hit3.wav", "sound"},
-    {"sfx/jump.wav", "sound"},
-    {"sfx/music1.mp3", "music"},
-    {"sfx/music3.mp3", "music"},
-    {"sfx/splat.wav", "sound"},
-    {"fonts/visitor1.ttf", "font"},
-    {"fonts/volter.ttf", "font"},
+    {"gfx/blood.png", "image"},   {"gfx/blood01.png", "image"},        {"gfx/gamer.png", "image"},
+    {"gfx/gamer01.png", "image"}, {"gfx/gamer02.png", "image"},        {"gfx/gamer03.png", "image"},
+    {"gfx/gamer04.png", "image"}, {"gfx/gamer05.png", "image"},        {"gfx/intro.png", "image"},
+    {"gfx/killer.png", "image"},  {"gfx/panel.png", "image"},          {"gfx/recinto.png", "image"},
+    {"gfx/text.png", "image"},    {"sfx/drel_zantrovel.mp3", "music"}, {"sfx/drel_zantrovel.wav", "sound"},
+    {"sfx/hit1.wav", "sound"},    {"sfx/hit2.wav", "sound"},           {"sfx/hit3.wav", "sound"},
+    {"sfx/jump.wav", "sound"},    {"sfx/music1.mp3", "music"},         {"sfx/music3.mp3", "music"},
+    {"sfx/splat.wav", "sound"},   {"fonts/visitor1.ttf", "font"},      {"fonts/volter.ttf", "font"},
 }};
 
 // The kinds are written in lower case; the platform's values carry the same names in upper case.

@@ -2,7 +2,5 @@
 
 using com::dravik::zantrovel::components::Animation;
 
-LANG_REGISTER(Animation, "com.dravik.zantrovel.components.Animation", lang::Object, [](auto& c) {
-    c.constructor()
-        .template field<&Animation::animation>("animation");
-})
+LANG_REGISTER(Animation, "com.dravik.zantrovel.components.Animation", lang::Object,
+              [](auto& c) { c.constructor().template field<&Animation::animation>("animation"); })

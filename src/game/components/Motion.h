@@ -10,8 +10,8 @@ namespace com::dravik::zantrovel::components {
 // How an entity moves, in pixels per second. The velocity belongs to this component.
 class Motion : public lang::Object {
     LANG_CLASS(Motion)
-    explicit Motion(double x = 0, double y = 0, double zoomVelocity = 0, double angularVelocity = 0,
-                    double damping = 0, bool noClip = true)
+    explicit Motion(double x = 0, double y = 0, double zoomVelocity = 0, double angularVelocity = 0, double damping = 0,
+                    bool noClip = true)
         : velocity(x, y)
         , zoomVelocity(zoomVelocity)
         , angularVelocity(angularVelocity)

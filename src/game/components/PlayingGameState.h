@@ -23,9 +23,9 @@ class PlayingGameState : public lang::Object {
     int32_t points = 0;
     int32_t kills = 0;
     double timing = 0.0;
-    int32_t obstacleSpawnNext = 5; // seconds between waves
-    int32_t obstacleSpawnMin = 5;  // least enemies in a wave
-    int32_t obstacleSpawnMax = 10; // most enemies in a wave
+    int32_t obstacleSpawnNext = 5;    // seconds between waves
+    int32_t obstacleSpawnMin = 5;     // least enemies in a wave
+    int32_t obstacleSpawnMax = 10;    // most enemies in a wave
     double obstacleSpawnTime = 999.0; // seconds since the last wave: the first wave comes at once
     bool isRunning = false;
     lang::Ref<graphics::PlayingGameView> view;

@@ -2,7 +2,5 @@
 
 using com::dravik::zantrovel::components::Position;
 
-LANG_REGISTER(Position, "com.dravik.zantrovel.components.Position", lang::Object, [](auto& c) {
-    c.constructor()
-        .template field<&Position::rotation>("rotation");
-})
+LANG_REGISTER(Position, "com.dravik.zantrovel.components.Position", lang::Object,
+              [](auto& c) { c.constructor().template field<&Position::rotation>("rotation"); })

@@ -2,7 +2,5 @@
 
 using com::dravik::zantrovel::components::Score;
 
-LANG_REGISTER(Score, "com.dravik.zantrovel.components.Score", lang::Object, [](auto& c) {
-    c.constructor()
-        .template field<&Score::score>("score");
-})
+LANG_REGISTER(Score, "com.dravik.zantrovel.components.Score", lang::Object,
+              [](auto& c) { c.constructor().template field<&Score::score>("score"); })

@@ -2,7 +2,5 @@
 
 using com::dravik::zantrovel::components::Scroll;
 
-LANG_REGISTER(Scroll, "com.dravik.zantrovel.components.Scroll", lang::Object, [](auto& c) {
-    c.constructor()
-        .template field<&Scroll::isMoving>("isMoving");
-})
+LANG_REGISTER(Scroll, "com.dravik.zantrovel.components.Scroll", lang::Object,
+              [](auto& c) { c.constructor().template field<&Scroll::isMoving>("isMoving"); })

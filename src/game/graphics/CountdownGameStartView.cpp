@@ -16,6 +16,9 @@ CountdownGameStartView::CountdownGameStartView()
 
 using com::dravik::zantrovel::graphics::CountdownGameStartView;
 
-LANG_REGISTER(CountdownGameStartView, "com.dravik.zantrovel.graphics.CountdownGameStartView", platform::display::Sprite, [](auto& c) {
-    c.constructor().template field<&CountdownGameStartView::bmd>("bmd").template field<&CountdownGameStartView::bmp>("bmp");
-})
+LANG_REGISTER(CountdownGameStartView, "com.dravik.zantrovel.graphics.CountdownGameStartView", platform::display::Sprite,
+              [](auto& c) {
+                  c.constructor()
+                      .template field<&CountdownGameStartView::bmd>("bmd")
+                      .template field<&CountdownGameStartView::bmp>("bmp");
+              })
