@@ -84,7 +84,7 @@ World::World(uint64_t seedValue) {
     platform::Random::setSeed(seedValue);
 
     engine = lang::make<ecs::core::Engine>();
-    creator = lang::make<zantrovel::common::EntityCreator>(engine);
+    creator = lang::make<zantrovel::common::EntityCreator>(engine.get());
     config = lang::make<zantrovel::common::GameConfig>();
     config->width = 800;
     config->height = 600;
