@@ -13,7 +13,11 @@
 #include "game/components/PlayingGameState.h"
 #include "game/nodes/EnemyCollisionNode.h"
 #include "game/nodes/HitCollisionNode.h"
+#include "game/graphics/ScoreView.h"
 #include "game/nodes/KillerNode.h"
+#include "game/systems/CollisionSystem.h"
+#include "game/systems/PlayingGameStateSystem.h"
+#include "game/systems/RenderSystem.h"
 #include "input/KeyPoll.h"
 #include "lang/Ref.h"
 #include "platform/display/Sprite.h"
@@ -67,6 +71,9 @@ public:
     std::vector<zantrovel::nodes::HitCollisionNode*> hitNodes() const;
     // How many entities of the engine hold a component of the class.
     int count(const lang::Class& componentClass) const;
+    // The score panel's view and its two texts.
+    zantrovel::graphics::ScoreView& panel() const;
+    std::pair<std::string, std::string> panelTexts() const;
     platform::headless::HeadlessDevice& device() const { return *m_device; }
     size_t playing() const { return m_device->headlessAudio().playingCount(); }
 
@@ -75,6 +82,10 @@ public:
     lang::Ref<zantrovel::common::GameConfig> config;
     lang::Ref<platform::display::Sprite> container;
     lang::Ref<net::oshvenn::input::KeyPoll> keyPoll;
+    // Set by buildGame.
+    lang::Ref<zantrovel::systems::PlayingGameStateSystem> rules;
+    lang::Ref<zantrovel::systems::CollisionSystem> collisions;
+    lang::Ref<zantrovel::systems::RenderSystem> render;
 
 private:
     platform::headless::HeadlessDevice* m_device; // owned by the platform's Lib
