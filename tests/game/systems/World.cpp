@@ -71,6 +71,12 @@ std::shared_ptr<platform::device::SoundData> decodeByName(std::span<const unsign
     if (name.find("drel_zantrovel") != std::string::npos) {
         return std::make_shared<TimedSound>(kCueSeconds);
     }
+    const char* hits[] = {"hit1", "hit3", "splat"};
+    for (int i = 0; i < 3; ++i) {
+        if (name.find(hits[i]) != std::string::npos) {
+            return std::make_shared<TimedSound>(kHitSeconds[i]);
+        }
+    }
     return std::make_shared<TimedSound>(kEffectSeconds);
 }
 

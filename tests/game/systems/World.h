@@ -35,6 +35,7 @@ inline constexpr double kFrame = 1.0 / 61.0;
 inline constexpr double kMusicSeconds = 1.0;
 inline constexpr double kCueSeconds = 0.5;
 inline constexpr double kEffectSeconds = 0.25;
+inline constexpr double kHitSeconds[] = {0.1, 0.2, 0.3}; // "sfx/hit1.wav", "sfx/hit3.wav", "sfx/splat.wav"
 
 class World {
 public:
