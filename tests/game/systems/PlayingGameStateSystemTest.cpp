@@ -15,10 +15,10 @@
 namespace {
 
 using namespace systemstest;
+using platform::ui::Keyboard;
 using ::testing::AllOf;
 using ::testing::Ge;
 using ::testing::Le;
-using platform::ui::Keyboard;
 namespace components = com::dravik::zantrovel::components;
 namespace nodes = com::dravik::zantrovel::nodes;
 
@@ -98,7 +98,7 @@ TEST(PlayingGameStateSystem, StartScreenOnlyWatchesForTheRoundFlag) {
     EXPECT_TRUE(world.enemyNodes().empty());
     EXPECT_TRUE(world.hitNodes().empty());
     EXPECT_EQ(world.state().obstacleSpawnTime, 999.0); // the wave clock stands still
-    EXPECT_EQ(world.state().lives, 2);                  // one player, made once
+    EXPECT_EQ(world.state().lives, 2);                 // one player, made once
     EXPECT_EQ(world.rules->sp, splash);
     EXPECT_EQ(world.count(components::SplashScreen::staticClass()), 1);
 }
@@ -262,7 +262,7 @@ TEST(PlayingGameStateSystem, EnemiesStopWithinAMarginDrawnPerEnemyPerFrame) {
     World world;
     toQuietRound(world);
     world.state().energy = 100000;
-    auto never = world.creator->createEnemy(400, 535.9, 0, 15);  // above 600 - 64
+    auto never = world.creator->createEnemy(400, 535.9, 0, 15); // above 600 - 64
     auto always = world.creator->createEnemy(300, 568, 30, 15); // at 600 - 32
     std::vector<lang::Ref<ecs::core::Entity>> between;
     for (int i = 0; i < 20; ++i) {
@@ -455,14 +455,16 @@ TEST(PlayingGameStateSystem, ByNameMembersOfTheViews) {
         World world;
         toQuietRound(world);
         world.killer()->display->displayObject = lang::make<MuteView>();
-        EXPECT_THAT([&] { world.frame(); }, testing::ThrowsMessage<lang::Error>(testing::StrEq("Null Function Pointer")));
+        EXPECT_THAT([&] { world.frame(); },
+                    testing::ThrowsMessage<lang::Error>(testing::StrEq("Null Function Pointer")));
     }
     {
         World world;
         toQuietRound(world);
         auto list = world.engine->getNodeList(nodes::ScoreNode::staticClass());
         static_cast<nodes::ScoreNode&>(*list->head).display->displayObject = lang::make<MuteView>();
-        EXPECT_THAT([&] { world.frame(); }, testing::ThrowsMessage<lang::Error>(testing::StrEq("Null Function Pointer")));
+        EXPECT_THAT([&] { world.frame(); },
+                    testing::ThrowsMessage<lang::Error>(testing::StrEq("Null Function Pointer")));
     }
 }
 
@@ -503,8 +505,7 @@ TEST(PlayingGameStateSystem, APlayerOnTheLeftOrTopEdgeLeavesEveryEnemyFinite) {
 
 } // namespace
 
-LANG_REGISTER(PlayOnlyView, "systemstest.PlayOnlyView", platform::display::Sprite,
-              [](auto& c) {
+LANG_REGISTER(PlayOnlyView, "systemstest.PlayOnlyView", platform::display::Sprite, [](auto& c) {
     c.template method<&PlayOnlyView::play>("play").template method<&PlayOnlyView::update>("update");
 })
 LANG_REGISTER(MuteView, "systemstest.MuteView", platform::display::Sprite)
