@@ -18,8 +18,16 @@ using NodeListener = ecs::signals::Signal1<Node*>::Listener;
 // The node's view as a display object: "Invalid Cast" for anything else, null for none.
 DisplayObject* viewOf(const RenderNode& node) {
     lang::Object* view = node.display->displayObject.get();
-    if (view && !DisplayObject::staticClass().isInstance(view)) {
-        throw lang::Error(lang::kInvalidCast);
+    if (view) {
+        // Views come in a handful of classes: the last one that passed needs no second look.
+        static const lang::Class* s_lastViewClass = nullptr;
+        const lang::Class& viewClass = view->getClass();
+        if (&viewClass != s_lastViewClass) {
+            if (!viewClass.isSameOrSubclassOf(DisplayObject::staticClass())) {
+                throw lang::Error(lang::kInvalidCast);
+            }
+            s_lastViewClass = &viewClass;
+        }
     }
     return static_cast<DisplayObject*>(view);
 }
