@@ -322,6 +322,25 @@ TEST(PlayingGameStateSystem, TheEndedRoundGivesWayToTheStartScreenInTheNextFrame
     EXPECT_EQ(world.panelTexts(), std::make_pair(std::string("0"), std::string("100")));
 }
 
+// Called by name between frames, where a destroyed node loses its links at once, the reset still
+// clears every enemy, not only the first.
+TEST(PlayingGameStateSystem, ResetStateByNameBetweenFramesClearsEveryEnemy) {
+    World world;
+    toQuietRound(world);
+    for (int i = 0; i < 4; ++i) {
+        world.creator->createEnemy(100.0 + i * 100, 100, 0, 15);
+    }
+    world.state().kills = 5;
+    world.killer()->killer->animationType = "walk";
+    lang::Ref<components::PlayingGameState> state(&world.state());
+    world.rules->getClass().callMethod(world.rules.get(), "resetState", std::vector<lang::Dynamic>{state});
+    EXPECT_TRUE(world.enemyNodes().empty());
+    EXPECT_EQ(world.state().kills, 0);
+    EXPECT_FALSE(world.state().isRunning);
+    EXPECT_EQ(world.rules->sp, nullptr);
+    EXPECT_EQ(world.killer()->killer->animationType, "stand");
+}
+
 TEST(PlayingGameStateSystem, TheCuePlaysWhenTheFirstRoundStartsOnly) {
     World world;
     toStartScreen(world);
