@@ -401,6 +401,27 @@ TEST(PlayingGameStateSystem, AMusicChannelThatOutlivesTheSystemNoLongerCallsIt) 
     channel->dispatchEvent(lang::make<platform::events::Event>(platform::events::Event::SOUND_COMPLETE));
 }
 
+// Sound assets that cannot be found cost the sound, not the game: no music, no cue, no hit sound.
+TEST(PlayingGameStateSystem, WithoutItsSoundAssetsTheGameRunsSilent) {
+    World world(1, Sounds::Missing);
+    world.buildGame();
+    EXPECT_EQ(world.rules->music, nullptr);
+    EXPECT_EQ(world.rules->musicChannel, nullptr);
+    world.frame();
+    world.state().obstacleSpawnTime = 0;
+    world.press(Keyboard::ENTER);
+    world.frame();
+    EXPECT_TRUE(world.state().isRunning);
+    EXPECT_EQ(world.rules->vorskChannel, nullptr);
+
+    world.creator->createEnemy(368, 538, 0, 0); // on the spot of the player's left strike
+    world.press(Keyboard::SPACE);
+    world.frame();
+    EXPECT_EQ(world.state().kills, 1);
+    EXPECT_EQ(world.collisions->hitChannel, nullptr);
+    EXPECT_EQ(world.playing(), 0u);
+}
+
 TEST(PlayingGameStateSystem, HoldingTheHitKeyPlacesOneHitPerRunningFrameOnTheFacingSide) {
     struct Row {
         const char* dir;

@@ -30,9 +30,11 @@ using platform::AssetType;
 
 platform::Assets::PathMap s_path;
 platform::Assets::TypeMap s_type;
+platform::Assets::PathMap s_silentPath;
+platform::Assets::TypeMap s_silentType;
 
 // The program's assets: the game tests do not link start-up, whose manifest this mirrors.
-void fillManifest() {
+void fillManifest(platform::Assets::PathMap& path, platform::Assets::TypeMap& types, Sounds sounds) {
     const std::pair<const char*, AssetType> assets[] = {
         {"gfx/blood.png", AssetType::IMAGE},          {"gfx/blood01.png", AssetType::IMAGE},
         {"gfx/gamer.png", AssetType::IMAGE},          {"gfx/gamer01.png", AssetType::IMAGE},
@@ -48,9 +50,19 @@ void fillManifest() {
         {"fonts/visitor1.ttf", AssetType::FONT},      {"fonts/volter.ttf", AssetType::FONT},
     };
     for (const auto& [id, type] : assets) {
-        s_path[id] = id;
-        s_type[id] = type;
+        if (sounds == Sounds::Listed || (type != AssetType::SOUND && type != AssetType::MUSIC)) {
+            path[id] = id;
+            types[id] = type;
+        }
     }
+}
+
+void fillFullManifest() {
+    fillManifest(s_path, s_type, Sounds::Listed);
+}
+
+void fillSilentManifest() {
+    fillManifest(s_silentPath, s_silentType, Sounds::Missing);
 }
 
 class TimedSound final : public platform::device::SoundData {
@@ -82,12 +94,16 @@ std::shared_ptr<platform::device::SoundData> decodeByName(std::span<const unsign
 
 } // namespace
 
-World::World(uint64_t seedValue) {
+World::World(uint64_t seedValue, Sounds sounds) {
     auto device =
         std::make_unique<platform::headless::HeadlessDevice>(nullptr, platform::sdl::makeCodecs(), &decodeByName);
     m_device = device.get();
     platform::Lib::setDevice(std::move(device));
-    platform::Assets::registerManifest(&fillManifest, s_path, s_type);
+    if (sounds == Sounds::Listed) {
+        platform::Assets::registerManifest(&fillFullManifest, s_path, s_type);
+    } else {
+        platform::Assets::registerManifest(&fillSilentManifest, s_silentPath, s_silentType);
+    }
     platform::Random::setSeed(seedValue);
 
     engine = lang::make<ecs::core::Engine>();
