@@ -1,0 +1,42 @@
+// game/systems/RenderSystem.h
+#pragma once
+
+#include <cstdint>
+#include <vector>
+#include "ecs/core/Engine.h"
+#include "ecs/core/NodeList.h"
+#include "ecs/core/System.h"
+#include "game/nodes/RenderNode.h"
+#include "lang/Ref.h"
+#include "lang/Registration.h"
+#include "platform/display/DisplayObjectContainer.h"
+
+namespace com::dravik::zantrovel::systems {
+
+// Keeps the view of every positioned entity in the game's container, placed at its entity and
+// stacked by depth, then by height on the screen.
+class RenderSystem : public ecs::core::System {
+    LANG_CLASS(RenderSystem)
+    explicit RenderSystem(lang::Ref<platform::display::DisplayObjectContainer> container);
+    ~RenderSystem() override;
+
+    void update(double time) override;
+    void removeFromEngine(ecs::core::Engine& engine) override;
+    void addToEngine(ecs::core::Engine& engine) override;
+    // Of two RenderNodes: ascending depth, then ascending y; negative when first goes first.
+    virtual int32_t sortByDepth(ecs::core::Node* first, ecs::core::Node* second);
+    // The listeners of the list: the node's view leaves or joins the container.
+    virtual void removeFromDisplay(ecs::core::Node* node);
+    virtual void addToDisplay(ecs::core::Node* node);
+
+    lang::Ref<platform::display::DisplayObjectContainer> container;
+    lang::Ref<ecs::core::NodeList> nodes; // of RenderNode
+
+private:
+    // The lists whose signals call this system (they stay subscribed after removeFromEngine). The
+    // signals do not own the system, so that it and a list never hold each other; it takes its
+    // listeners off when it goes.
+    std::vector<lang::Ref<ecs::core::NodeList>> m_listened;
+};
+
+} // namespace com::dravik::zantrovel::systems
