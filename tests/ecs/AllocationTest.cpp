@@ -13,6 +13,9 @@ namespace {
 size_t g_allocations = 0;
 }
 
+// The replacements below pair malloc with free on purpose.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
 void* operator new(std::size_t size) {
     ++g_allocations;
     if (void* memory = std::malloc(size ? size : 1)) {
