@@ -46,7 +46,27 @@ void entityLifeWithFiveFamilies(benchmark::State& state) {
     }
 }
 
+// Entity.remove and Entity.add of a required component of an entity in play: two of the five
+// families let the entity's node go and take it back.
+void componentChangeWithFiveFamilies(benchmark::State& state) {
+    ecs::core::Engine engine;
+    engine.getNodeList(bench::MoveNode::staticClass());
+    engine.getNodeList(bench::PlaceNode::staticClass());
+    engine.getNodeList(bench::MotionCNode::staticClass());
+    engine.getNodeList(bench::DefNode::staticClass());
+    engine.getNodeList(bench::MixNode::staticClass());
+    auto entity = lang::make<ecs::core::Entity>();
+    auto motion = lang::make<bench::Motion>();
+    entity->add(lang::make<bench::Position>()).add(motion).add(lang::make<bench::C>());
+    engine.addEntity(entity);
+    for (auto _ : state) {
+        entity->remove(bench::Motion::staticClass());
+        entity->add(motion);
+    }
+}
+
 } // namespace
 
 BENCHMARK(updateSevenEmptySystems);
 BENCHMARK(entityLifeWithFiveFamilies)->Arg(2)->Arg(6);
+BENCHMARK(componentChangeWithFiveFamilies);
