@@ -5,7 +5,7 @@
 
 namespace lang {
 
-Dynamic CallSite::call(Object* target, DynamicArgs args) {
+const Class& CallSite::resolveFor(const Object* target) {
     if (!target) {
         throw Error(kNullFunctionPointer);
     }
@@ -15,6 +15,11 @@ Dynamic CallSite::call(Object* target, DynamicArgs args) {
         m_method = cls.findMethod(m_name);
         m_field = cls.findField(m_name);
     }
+    return cls;
+}
+
+Dynamic CallSite::call(Object* target, DynamicArgs args) {
+    resolveFor(target);
     if (m_method) {
         return m_method->call(m_method->isStatic ? nullptr : target, args);
     }
@@ -26,15 +31,7 @@ Dynamic CallSite::call(Object* target, DynamicArgs args) {
 }
 
 Dynamic CallSite::get(const Object* target) {
-    if (!target) {
-        throw Error(kNullFunctionPointer);
-    }
-    const Class& cls = target->getClass();
-    if (&cls != m_class) {
-        m_class = &cls;
-        m_method = cls.findMethod(m_name);
-        m_field = cls.findField(m_name);
-    }
+    const Class& cls = resolveFor(target);
     if (m_field) {
         return m_field->get(*target);
     }

@@ -31,6 +31,9 @@ public:
     const std::string& name() const { return m_name; }
 
 private:
+    // The target's class, with the members of that name looked up when the class changes.
+    const Class& resolveFor(const Object* target);
+
     std::string m_name;
     const Class* m_class = nullptr;
     const Class::Method* m_method = nullptr;
