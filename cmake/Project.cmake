@@ -36,6 +36,8 @@ function(zantrovel_link_whole target)
         get_target_property(kind ${lib} TYPE)
         if(kind STREQUAL "STATIC_LIBRARY")
             target_link_libraries(${target} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${lib}>")
+            # The same library also arrives, without the feature, through the layers that link it.
+            set_property(TARGET ${target} PROPERTY LINK_LIBRARY_OVERRIDE_${lib} WHOLE_ARCHIVE)
         else()
             target_link_libraries(${target} PRIVATE ${lib})
         endif()

@@ -1,0 +1,237 @@
+// platform/Assets.cpp
+#include "platform/Assets.h"
+
+#include <fstream>
+#include <initializer_list>
+#include <memory>
+#include "lang/Error.h"
+#include "lang/Trace.h"
+#include "platform/Lib.h"
+#include "platform/display/BitmapData.h"
+#include "platform/media/Sound.h"
+#include "platform/text/Font.h"
+
+namespace platform {
+
+namespace {
+
+struct State {
+    void (*initialize)() = nullptr;
+    const Assets::PathMap* path = nullptr;
+    const Assets::TypeMap* type = nullptr;
+    bool initialized = false;
+    std::optional<std::filesystem::path> root;
+    std::unordered_map<std::string, lang::Ref<display::BitmapData>> images;
+    std::unordered_map<std::string, lang::Ref<media::Sound>> sounds;
+    std::unordered_map<std::string, lang::Ref<text::Font>> fonts;
+};
+
+State& state() {
+    static State s;
+    return s;
+}
+
+std::filesystem::path executableFolder() {
+    std::error_code error;
+    auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) {
+        throw lang::Error("Assets: cannot find the program's folder (/proc/self/exe): " + error.message());
+    }
+    return exe.parent_path();
+}
+
+std::string joinNames(std::initializer_list<AssetType> kinds) {
+    std::string names;
+    for (AssetType kind : kinds) {
+        names += names.empty() ? "" : " or ";
+        names += assetTypeName(kind);
+    }
+    return names;
+}
+
+// The path of a listed id of one of the kinds; otherwise a trace line and nothing.
+std::optional<std::string> lookUp(const std::string& id, std::initializer_list<AssetType> kinds,
+                                  const lang::PosInfos& pos) {
+    State& s = state();
+    if (!s.initialized && s.initialize) {
+        s.initialized = true;
+        s.initialize();
+    }
+    if (s.type && s.path) {
+        auto type = s.type->find(id);
+        auto path = s.path->find(id);
+        if (type != s.type->end() && path != s.path->end()) {
+            for (AssetType kind : kinds) {
+                if (type->second == kind) {
+                    return path->second;
+                }
+            }
+        }
+    }
+    lang::trace("There is no asset of type " + joinNames(kinds) + " with id \"" + id + "\"", pos);
+    return std::nullopt;
+}
+
+const std::initializer_list<AssetType> kAnyKind = {AssetType::BINARY, AssetType::FONT,  AssetType::IMAGE,
+                                                   AssetType::MUSIC,  AssetType::SOUND, AssetType::TEXT};
+
+std::string describe(const std::string& id, const std::filesystem::path& file) {
+    return "asset \"" + id + "\" (file " + file.string() + ")";
+}
+
+// The file of a manifest path, which must stay inside the asset folder.
+std::filesystem::path fileOf(const std::string& id, const std::string& relative) {
+    const std::filesystem::path path(relative);
+    bool escapes = path.is_absolute() || relative.empty();
+    for (const auto& part : path) {
+        escapes = escapes || part == "..";
+    }
+    if (escapes) {
+        throw lang::Error("Cannot load asset \"" + id + "\": its path \"" + relative + "\" leaves the asset folder");
+    }
+    return Assets::root() / path;
+}
+
+std::vector<unsigned char> readFile(const std::string& id, const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        throw lang::Error("Cannot load " + describe(id, file) + ": the file is missing or unreadable");
+    }
+    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) {
+        throw lang::Error("Cannot load " + describe(id, file) + ": reading it failed");
+    }
+    return bytes;
+}
+
+device::Device& deviceFor(const std::string& id) {
+    device::Device* device = Lib::device();
+    if (!device) {
+        throw lang::Error("Cannot load asset \"" + id + "\": no device; call Lib::setDevice first");
+    }
+    return *device;
+}
+
+// Runs a decoder; its failure becomes an error that names the id and the file.
+template <class Decode>
+auto decoded(const std::string& id, const std::filesystem::path& file, Decode decode) {
+    try {
+        return decode();
+    } catch (const lang::Error& error) {
+        throw lang::Error("Cannot load " + describe(id, file) + ": " + error.what());
+    }
+}
+
+} // namespace
+
+void Assets::registerManifest(void (*initialize)(), const PathMap& path, const TypeMap& type) {
+    State& s = state();
+    s.initialize = initialize;
+    s.path = &path;
+    s.type = &type;
+    s.initialized = false;
+}
+
+lang::Ref<display::BitmapData> Assets::getBitmapData(const std::string& id, bool useCache) {
+    State& s = state();
+    if (useCache) {
+        if (auto cached = s.images.find(id); cached != s.images.end()) {
+            return cached->second;
+        }
+    }
+    auto relative = lookUp(id, {AssetType::IMAGE}, LANG_POS);
+    if (!relative) {
+        return nullptr;
+    }
+    const auto file = fileOf(id, *relative);
+    const auto bytes = readFile(id, file);
+    auto& codecs = deviceFor(id).codecs();
+    auto image = decoded(id, file, [&] { return codecs.decodeImage(bytes, id); });
+    auto bitmapData = lang::make<display::BitmapData>(std::move(image));
+    if (useCache) {
+        s.images[id] = bitmapData;
+    }
+    return bitmapData;
+}
+
+lang::Ref<media::Sound> Assets::getSound(const std::string& id) {
+    State& s = state();
+    if (auto cached = s.sounds.find(id); cached != s.sounds.end()) {
+        return cached->second;
+    }
+    auto relative = lookUp(id, {AssetType::SOUND, AssetType::MUSIC}, LANG_POS);
+    if (!relative) {
+        return nullptr;
+    }
+    const bool music = s.type->at(id) == AssetType::MUSIC;
+    const auto file = fileOf(id, *relative);
+    const auto bytes = readFile(id, file);
+    auto& audio = deviceFor(id).audio();
+    auto data = decoded(id, file, [&] { return audio.decode(bytes, id, music); });
+    auto sound = lang::make<media::Sound>(std::move(data));
+    s.sounds[id] = sound;
+    return sound;
+}
+
+lang::Ref<text::Font> Assets::getFont(const std::string& id) {
+    State& s = state();
+    if (auto cached = s.fonts.find(id); cached != s.fonts.end()) {
+        return cached->second;
+    }
+    auto relative = lookUp(id, {AssetType::FONT}, LANG_POS);
+    if (!relative) {
+        return nullptr;
+    }
+    const auto file = fileOf(id, *relative);
+    const auto bytes = readFile(id, file);
+    auto& codecs = deviceFor(id).codecs();
+    auto face = decoded(id, file, [&] { return codecs.decodeFont(bytes, id); });
+    auto font = lang::make<text::Font>(std::move(face));
+    text::Font::registerFont(font);
+    s.fonts[id] = font;
+    return font;
+}
+
+std::optional<std::vector<unsigned char>> Assets::getBytes(const std::string& id) {
+    auto relative = lookUp(id, kAnyKind, LANG_POS);
+    if (!relative) {
+        return std::nullopt;
+    }
+    return readFile(id, fileOf(id, *relative));
+}
+
+std::optional<std::string> Assets::getText(const std::string& id) {
+    auto relative = lookUp(id, kAnyKind, LANG_POS);
+    if (!relative) {
+        return std::nullopt;
+    }
+    auto bytes = readFile(id, fileOf(id, *relative));
+    return std::string(bytes.begin(), bytes.end());
+}
+
+std::filesystem::path Assets::root() {
+    State& s = state();
+    if (!s.root) {
+        s.root = executableFolder() / "assets";
+    }
+    return *s.root;
+}
+
+void Assets::setRoot(std::filesystem::path root) {
+    state().root = std::move(root);
+}
+
+void Assets::clearCache() {
+    State& s = state();
+    s.images.clear();
+    s.sounds.clear();
+    s.fonts.clear();
+    text::Font::forgetAll();
+}
+
+void Assets::reset() {
+    clearCache();
+    state() = State{};
+}
+
+} // namespace platform

@@ -1,0 +1,26 @@
+// platform/display/Bitmap.cpp
+#include "platform/display/Bitmap.h"
+
+namespace platform::display {
+
+Bitmap::Bitmap(lang::Ref<BitmapData> bitmapData, bool smoothing)
+    : bitmapData(std::move(bitmapData))
+    , smoothing(smoothing) {}
+
+Bitmap::~Bitmap() = default;
+
+std::optional<device::Rect> Bitmap::getLocalBounds() const {
+    if (!bitmapData || !bitmapData->image()) {
+        return std::nullopt;
+    }
+    return device::Rect{0, 0, static_cast<double>(bitmapData->get_width()),
+                        static_cast<double>(bitmapData->get_height())};
+}
+
+} // namespace platform::display
+
+LANG_REGISTER(platform::display::Bitmap, "platform.display.Bitmap", platform::display::DisplayObject, [](auto& c) {
+    c.constructor()
+        .template field<&platform::display::Bitmap::bitmapData>("bitmapData")
+        .template field<&platform::display::Bitmap::smoothing>("smoothing");
+})

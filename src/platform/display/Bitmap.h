@@ -1,0 +1,22 @@
+// platform/display/Bitmap.h
+#pragma once
+
+#include "platform/display/BitmapData.h"
+#include "platform/display/DisplayObject.h"
+
+namespace platform::display {
+
+// Shows a BitmapData with its top-left corner at the origin, nearest-neighbour at any scale.
+// Without bitmap data it is empty.
+class Bitmap : public DisplayObject {
+    LANG_CLASS(Bitmap)
+    explicit Bitmap(lang::Ref<BitmapData> bitmapData = nullptr, bool smoothing = false);
+    ~Bitmap() override;
+
+    lang::Ref<BitmapData> bitmapData;
+    bool smoothing = false; // kept, not used: pixel art is always drawn nearest-neighbour
+
+    std::optional<device::Rect> getLocalBounds() const override;
+};
+
+} // namespace platform::display

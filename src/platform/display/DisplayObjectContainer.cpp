@@ -1,0 +1,144 @@
+// platform/display/DisplayObjectContainer.cpp
+#include "platform/display/DisplayObjectContainer.h"
+
+#include "lang/Error.h"
+#include "platform/draw/Transform.h"
+
+namespace platform::display {
+
+DisplayObjectContainer::DisplayObjectContainer() = default;
+
+DisplayObjectContainer::~DisplayObjectContainer() {
+    removeAllChildren();
+}
+
+void DisplayObjectContainer::removeAllChildren() {
+    // Iterative, so that a long child list is not torn down by recursion.
+    while (m_lastChild) {
+        DisplayObject* child = m_lastChild;
+        unlink(child);
+        child->setStage(nullptr);
+        child->release();
+    }
+}
+
+void DisplayObjectContainer::addChild(const lang::Ref<DisplayObject>& child) {
+    if (!child) {
+        throw lang::Error("addChild: the child is null");
+    }
+    for (const DisplayObject* p = this; p; p = p->m_parent) {
+        if (p == child.get()) {
+            throw lang::Error("addChild: a display object cannot become a child of itself or of one of its children");
+        }
+    }
+    DisplayObject* object = child.get();
+    if (object->m_parent == this) {
+        if (object != m_lastChild) {
+            unlink(object);
+            object->m_parent = this;
+            object->m_previousSibling = m_lastChild;
+            m_lastChild->m_nextSibling = object;
+            m_lastChild = object;
+            ++m_numChildren;
+        }
+        return;
+    }
+    object->retain();
+    if (object->m_parent) {
+        DisplayObjectContainer* old = object->m_parent;
+        old->unlink(object);
+        object->release();
+    }
+    object->m_parent = this;
+    object->m_previousSibling = m_lastChild;
+    object->m_nextSibling = nullptr;
+    if (m_lastChild) {
+        m_lastChild->m_nextSibling = object;
+    } else {
+        m_firstChild = object;
+    }
+    m_lastChild = object;
+    ++m_numChildren;
+    object->setStage(m_stage);
+}
+
+void DisplayObjectContainer::removeChild(const lang::Ref<DisplayObject>& child) {
+    if (!child || child->m_parent != this) {
+        return;
+    }
+    lang::Ref<DisplayObject> keep(child); // the caller's reference may be the parent's
+    unlink(child.get());
+    child->setStage(nullptr);
+    child->release();
+}
+
+void DisplayObjectContainer::unlink(DisplayObject* child) {
+    if (child->m_previousSibling) {
+        child->m_previousSibling->m_nextSibling = child->m_nextSibling;
+    } else {
+        m_firstChild = child->m_nextSibling;
+    }
+    if (child->m_nextSibling) {
+        child->m_nextSibling->m_previousSibling = child->m_previousSibling;
+    } else {
+        m_lastChild = child->m_previousSibling;
+    }
+    child->m_previousSibling = nullptr;
+    child->m_nextSibling = nullptr;
+    child->m_parent = nullptr;
+    --m_numChildren;
+}
+
+lang::Ref<DisplayObject> DisplayObjectContainer::getChildAt(int index) const {
+    if (index < 0) {
+        return nullptr;
+    }
+    DisplayObject* child = m_firstChild;
+    for (; child && index > 0; --index) {
+        child = child->m_nextSibling;
+    }
+    return lang::Ref<DisplayObject>(child);
+}
+
+void DisplayObjectContainer::setStage(Stage* stage) {
+    if (stage == m_stage) {
+        return;
+    }
+    DisplayObject::setStage(stage);
+    for (DisplayObject* child = m_firstChild; child; child = child->m_nextSibling) {
+        child->setStage(stage);
+    }
+}
+
+std::optional<device::Rect> DisplayObjectContainer::getLocalBounds() const {
+    std::optional<device::Rect> bounds;
+    std::optional<device::Affine> toLocal;
+    for (const DisplayObject* child = m_firstChild; child; child = child->m_nextSibling) {
+        auto own = child->getLocalBounds();
+        if (!own) {
+            continue;
+        }
+        device::Rect inHere = draw::transformBounds(child->localTransform(), *own);
+        if (const DisplayObject* mask = child->get_mask().get()) {
+            // What a mask hides is not part of the bounds; compare both in the topmost ancestor's space.
+            if (!toLocal) {
+                toLocal = draw::invert(concatenatedTransform());
+            }
+            auto maskBounds = mask->getLocalBounds();
+            if (toLocal && maskBounds) {
+                auto maskToHere = draw::concat(*toLocal, mask->concatenatedTransform());
+                inHere = draw::intersect(inHere, draw::transformBounds(maskToHere, *maskBounds));
+            }
+        }
+        draw::uniteInto(bounds, inHere);
+    }
+    return bounds;
+}
+
+} // namespace platform::display
+
+LANG_REGISTER(platform::display::DisplayObjectContainer, "platform.display.DisplayObjectContainer",
+              platform::display::DisplayObject, [](auto& c) {
+                  using D = platform::display::DisplayObjectContainer;
+                  c.constructor().template property<&D::get_numChildren>("numChildren");
+              })

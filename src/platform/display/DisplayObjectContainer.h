@@ -1,0 +1,42 @@
+// platform/display/DisplayObjectContainer.h
+#pragma once
+
+#include <optional>
+#include "platform/display/DisplayObject.h"
+
+namespace platform::display {
+
+// A display object with children, drawn first to last. The children form an intrusive doubly
+// linked list, so adding, moving to the top and removing are constant time.
+class DisplayObjectContainer : public DisplayObject {
+    LANG_CLASS(DisplayObjectContainer)
+    DisplayObjectContainer();
+    ~DisplayObjectContainer() override;
+
+    // Puts the child on top; a child already here moves to the top, one of another container leaves it.
+    void addChild(const lang::Ref<DisplayObject>& child);
+    // A display object that is not a child is ignored.
+    void removeChild(const lang::Ref<DisplayObject>& child);
+    int get_numChildren() const { return m_numChildren; }
+    // Walks from the bottom: linear in the index. Null outside 0 .. numChildren - 1.
+    lang::Ref<DisplayObject> getChildAt(int index) const;
+
+    // The bottom child and the one above a child, for walks over the children.
+    DisplayObject* firstChild() const { return m_firstChild; }
+    static DisplayObject* nextSibling(const DisplayObject* child) { return child->m_nextSibling; }
+
+    std::optional<device::Rect> getLocalBounds() const override;
+
+protected:
+    void setStage(Stage* stage) override;
+    void removeAllChildren();
+
+private:
+    void unlink(DisplayObject* child);
+
+    DisplayObject* m_firstChild = nullptr; // each child holds one reference, taken by addChild
+    DisplayObject* m_lastChild = nullptr;
+    int m_numChildren = 0;
+};
+
+} // namespace platform::display

@@ -1,0 +1,20 @@
+// platform/display/Shape.h
+#pragma once
+
+#include "platform/display/DisplayObject.h"
+#include "platform/display/Graphics.h"
+
+namespace platform::display {
+
+// A display object that shows only its vector drawing.
+class Shape : public DisplayObject {
+    LANG_CLASS(Shape)
+    Shape();
+    ~Shape() override;
+
+    const lang::Ref<Graphics> graphics;
+
+    std::optional<device::Rect> getLocalBounds() const override { return graphics->bounds(); }
+};
+
+} // namespace platform::display

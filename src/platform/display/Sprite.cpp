@@ -1,0 +1,24 @@
+// platform/display/Sprite.cpp
+#include "platform/display/Sprite.h"
+
+#include "platform/draw/Transform.h"
+
+namespace platform::display {
+
+Sprite::Sprite()
+    : graphics(lang::make<Graphics>()) {}
+
+Sprite::~Sprite() = default;
+
+std::optional<device::Rect> Sprite::getLocalBounds() const {
+    auto bounds = DisplayObjectContainer::getLocalBounds();
+    if (const auto& own = graphics->bounds()) {
+        draw::uniteInto(bounds, *own);
+    }
+    return bounds;
+}
+
+} // namespace platform::display
+
+LANG_REGISTER(platform::display::Sprite, "platform.display.Sprite", platform::display::DisplayObjectContainer,
+              [](auto& c) { c.constructor().template field<&platform::display::Sprite::graphics>("graphics"); })
