@@ -1,0 +1,92 @@
+// ecs/ClassMap.h
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+#include "lang/Dynamic.h"
+#include "lang/Registration.h"
+
+namespace ecs {
+
+// A map from a class to a value, keyed by the class's dotted name. The registry holds one Class
+// per name, so the interned Class is the key: no string is hashed. Small maps (an entity's
+// components) are searched linearly; larger ones get a hash index.
+class ClassMap final : public lang::Object {
+    LANG_CLASS(ClassMap)
+
+    struct Entry {
+        const lang::Class* key;
+        lang::Dynamic value;
+    };
+
+    // Walks the keys or the values; the order is unspecified.
+    class KeyIterator {
+    public:
+        explicit KeyIterator(const ClassMap& map)
+            : m_map(&map) {}
+        bool hasNext() const { return m_index < m_map->h.size(); }
+        const lang::Class* next() { return m_map->h[m_index++].key; }
+
+    private:
+        const ClassMap* m_map;
+        size_t m_index = 0;
+    };
+    class ValueIterator {
+    public:
+        explicit ValueIterator(const ClassMap& map)
+            : m_map(&map) {}
+        bool hasNext() const { return m_index < m_map->h.size(); }
+        const lang::Dynamic& next() { return m_map->h[m_index++].value; }
+
+    private:
+        const ClassMap* m_map;
+        size_t m_index = 0;
+    };
+
+    ClassMap() = default;
+    ClassMap(const ClassMap&) = default;
+    ClassMap& operator=(const ClassMap&) = default;
+
+    // Null when the key is absent.
+    lang::Dynamic get(const lang::Class& key) const;
+    void set(const lang::Class& key, lang::Dynamic value);
+    bool exists(const lang::Class& key) const { return indexOf(key) != kAbsent; }
+    bool remove(const lang::Class& key);
+    KeyIterator keys() const { return KeyIterator(*this); }
+    ValueIterator iterator() const { return ValueIterator(*this); }
+    std::string toString() const override;
+
+    // The stored value without a copy, or null when absent.
+    const lang::Dynamic* find(const lang::Class& key) const {
+        size_t index = indexOf(key);
+        return index == kAbsent ? nullptr : &h[index].value;
+    }
+    size_t size() const { return h.size(); }
+    const Entry& entryAt(size_t index) const { return h[index]; }
+
+private:
+    static constexpr size_t kAbsent = static_cast<size_t>(-1);
+    static constexpr size_t kLinearLimit = 12;
+
+    size_t indexOf(const lang::Class& key) const {
+        if (!m_indexed) {
+            for (size_t i = 0; i < h.size(); ++i) {
+                if (h[i].key == &key) {
+                    return i;
+                }
+            }
+            return kAbsent;
+        }
+        auto found = m_index.find(&key);
+        return found == m_index.end() ? kAbsent : found->second;
+    }
+
+    std::vector<Entry> h; // the entries, in no particular order
+    std::unordered_map<const lang::Class*, size_t> m_index;
+    bool m_indexed = false;
+};
+
+} // namespace ecs

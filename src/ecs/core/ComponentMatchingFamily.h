@@ -1,0 +1,50 @@
+// ecs/core/ComponentMatchingFamily.h
+#pragma once
+
+#include <vector>
+#include "ecs/ClassMap.h"
+#include "ecs/core/EntityNodeMap.h"
+#include "ecs/core/IFamily.h"
+#include "ecs/core/NodePool.h"
+#include "lang/Class.h"
+#include "lang/Ref.h"
+#include "lang/Registration.h"
+
+namespace ecs::core {
+
+class Engine;
+
+// The family of one node class: an entity has a node while it holds a component of every class
+// of the node class's component map. A node that leaves the list during an engine update stays
+// whole (links, entity, components) until the update is complete, because systems may be
+// walking the list; outside an update it is cleared and reusable at once.
+class ComponentMatchingFamily final : public IFamily {
+    LANG_CLASS(ComponentMatchingFamily)
+
+    ComponentMatchingFamily(const lang::Class& nodeClass, Engine& engine);
+
+    EntityNodeMap entities;
+    const lang::Class* nodeClass;
+    lang::Ref<ClassMap> components; // component class to node field name, shared with the node class
+    lang::Ref<NodePool> nodePool;
+    Engine* engine; // the owner
+
+    void cleanUp() override;
+    void releaseNodePoolCache();
+    void removeIfMatch(Entity* entity);
+    void addIfMatch(Entity* entity);
+    void removeEntity(Entity* entity) override;
+    void componentRemovedFromEntity(Entity* entity, const lang::Class& componentClass) override;
+    void componentAddedToEntity(Entity* entity, const lang::Class& componentClass) override;
+    void newEntity(Entity* entity) override;
+    void init();
+
+private:
+    struct Requirement {
+        const lang::Class* componentClass;
+        const lang::Class::Field* field; // the node field that receives it, resolved once
+    };
+    std::vector<Requirement> m_requirements;
+};
+
+} // namespace ecs::core

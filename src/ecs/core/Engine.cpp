@@ -1,0 +1,171 @@
+#include "ecs/core/Engine.h"
+
+#include "ecs/ListLinks.h"
+#include "ecs/core/ComponentMatchingFamily.h"
+#include "lang/Error.h"
+#include "lang/Function.h"
+
+namespace ecs::core {
+
+namespace {
+
+using ComponentListener = Entity::ComponentSignal::Listener;
+using NameListener = Entity::NameSignal::Listener;
+
+} // namespace
+
+Engine::Engine()
+    : familyClass(&ComponentMatchingFamily::staticClass()) {}
+
+Engine::~Engine() {
+    // Entities may outlive the engine: take the engine's listeners off them.
+    for (Entity* entity = entityList.head.get(); entity; entity = entity->next.get()) {
+        unhook(entity);
+        entity->m_engine = nullptr;
+    }
+    for (System* system = systemList.head.get(); system; system = system->next.get()) {
+        system->m_engine = nullptr;
+    }
+}
+
+void Engine::update(double time) {
+    auto self = keepAlive(this);
+    updating = true;
+    for (auto walk = systemList.iterator(); walk.hasNext();) {
+        walk.next()->update(time);
+    }
+    updating = false;
+    updateComplete.dispatch();
+}
+
+void Engine::addSystem(lang::Ref<System> system, int32_t priority) {
+    if (system->m_engine) {
+        throw lang::Error("The system is already in an engine; remove it from there first.");
+    }
+    system->priority = priority;
+    system->addToEngine(*this);
+    systemList.add(system);
+    system->m_engine = this;
+}
+
+void Engine::removeSystem(lang::Ref<System> system) {
+    if (system->m_engine != this) {
+        return;
+    }
+    systemList.remove(system.get());
+    system->m_engine = nullptr;
+    system->removeFromEngine(*this);
+}
+
+void Engine::removeAllSystems() {
+    while (systemList.head) {
+        removeSystem(systemList.head);
+    }
+}
+
+void Engine::addEntity(lang::Ref<Entity> entity) {
+    const std::string& name = entity->get_name();
+    if (entityNames.find(name) != entityNames.end()) {
+        throw lang::Error("The entity name " + name + " is already in use by another entity.");
+    }
+    if (entity->m_engine) {
+        throw lang::Error("The entity " + name + " is already in another engine; remove it from there first.");
+    }
+    entityList.add(entity);
+    entity->m_engine = this;
+    entityNames.emplace(name, entity.get());
+    entity->componentAdded.add(ComponentListener::bindWeak<&Engine::componentAdded>(this));
+    entity->componentRemoved.add(ComponentListener::bindWeak<&Engine::componentRemoved>(this));
+    entity->nameChanged.add(NameListener::bindWeak<&Engine::entityNameChanged>(this));
+    for (size_t i = 0; i < families.size(); ++i) {
+        familyAt(i)->newEntity(entity.get());
+    }
+    entityAdded.dispatch(entity.get());
+}
+
+void Engine::unhook(Entity* entity) {
+    entity->componentAdded.remove(ComponentListener::bindWeak<&Engine::componentAdded>(this));
+    entity->componentRemoved.remove(ComponentListener::bindWeak<&Engine::componentRemoved>(this));
+    entity->nameChanged.remove(NameListener::bindWeak<&Engine::entityNameChanged>(this));
+}
+
+void Engine::removeEntity(lang::Ref<Entity> entity) {
+    if (entity->m_engine != this) {
+        return;
+    }
+    entity->m_engine = nullptr; // a nested removal of the same entity does nothing
+    unhook(entity.get());
+    for (size_t i = 0; i < families.size(); ++i) {
+        familyAt(i)->removeEntity(entity.get());
+    }
+    entityNames.erase(entity->get_name());
+    entityList.remove(entity.get());
+    entityRemoved.dispatch(entity.get());
+}
+
+void Engine::entityNameChanged(Entity* entity, const std::string& oldName) {
+    auto found = entityNames.find(oldName);
+    if (found != entityNames.end() && found->second == entity) {
+        entityNames.erase(found);
+        entityNames[entity->get_name()] = entity;
+    }
+}
+
+Entity* Engine::getEntityByName(const std::string& name) const {
+    auto found = entityNames.find(name);
+    return found == entityNames.end() ? nullptr : found->second;
+}
+
+void Engine::removeAllEntities() {
+    while (entityList.head) {
+        removeEntity(entityList.head);
+    }
+}
+
+void Engine::componentAdded(Entity* entity, const lang::Class& componentClass) {
+    for (size_t i = 0; i < families.size(); ++i) {
+        familyAt(i)->componentAddedToEntity(entity, componentClass);
+    }
+}
+
+void Engine::componentRemoved(Entity* entity, const lang::Class& componentClass) {
+    for (size_t i = 0; i < families.size(); ++i) {
+        familyAt(i)->componentRemovedFromEntity(entity, componentClass);
+    }
+}
+
+lang::Ref<NodeList> Engine::getNodeList(const lang::Class& nodeClass) {
+    if (const lang::Dynamic* found = families.find(nodeClass)) {
+        return static_cast<IFamily*>(found->asObject())->nodeList;
+    }
+    if (familyClass != &ComponentMatchingFamily::staticClass()) {
+        throw lang::Error("Class " + (familyClass ? familyClass->name() : std::string("null")) +
+                          " is not a family class this engine can create");
+    }
+    lang::Ref<IFamily> family = lang::make<ComponentMatchingFamily>(nodeClass, *this);
+    families.set(nodeClass, lang::Dynamic(family));
+    for (auto walk = entityList.iterator(); walk.hasNext();) {
+        family->newEntity(walk.next());
+    }
+    return family->nodeList;
+}
+
+void Engine::releaseNodeList(const lang::Class& nodeClass) {
+    const lang::Dynamic* found = families.find(nodeClass);
+    if (!found) {
+        return;
+    }
+    lang::Ref<IFamily> family(static_cast<IFamily*>(found->asObject()));
+    family->cleanUp();
+    families.remove(nodeClass);
+}
+
+} // namespace ecs::core
+
+LANG_REGISTER(ecs::core::Engine, "ecs.core.Engine", lang::Object, [](auto& c) {
+    c.constructor()
+        .template field<&ecs::core::Engine::updating>("updating")
+        .template method<&ecs::core::Engine::update>("update")
+        .template method<&ecs::core::Engine::removeAllSystems>("removeAllSystems")
+        .template method<&ecs::core::Engine::removeAllEntities>("removeAllEntities");
+})

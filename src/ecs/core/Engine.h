@@ -1,0 +1,69 @@
+// ecs/core/Engine.h
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include "ecs/ClassMap.h"
+#include "ecs/core/Entity.h"
+#include "ecs/core/EntityList.h"
+#include "ecs/core/IFamily.h"
+#include "ecs/core/NodeList.h"
+#include "ecs/core/System.h"
+#include "ecs/core/SystemList.h"
+#include "ecs/signals/Signal0.h"
+#include "ecs/signals/Signal1.h"
+#include "lang/Class.h"
+#include "lang/Ref.h"
+#include "lang/Registration.h"
+
+namespace ecs::core {
+
+// Registry of entities (also by name) and of systems in priority order; hands out one node list
+// per node class, kept filled by that class's family. The engine owns its entities, systems and
+// families; its listeners on its own entities are weak and removed before it goes.
+class Engine final : public lang::Object {
+    LANG_CLASS(Engine)
+
+    Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+    ~Engine() override;
+
+    // Runs every system's update in list order, then dispatches updateComplete.
+    void update(double time);
+    void removeAllSystems();
+    void removeSystem(lang::Ref<System> system);
+    SystemList& get_systems() { return systemList; }
+    System* getSystem(const lang::Class& type) const { return systemList.get(type); }
+    // Throws if the system already belongs to an engine.
+    void addSystem(lang::Ref<System> system, int32_t priority);
+    void releaseNodeList(const lang::Class& nodeClass);
+    lang::Ref<NodeList> getNodeList(const lang::Class& nodeClass);
+    void componentRemoved(Entity* entity, const lang::Class& componentClass);
+    void componentAdded(Entity* entity, const lang::Class& componentClass);
+    EntityList& get_entities() { return entityList; }
+    void removeAllEntities();
+    Entity* getEntityByName(const std::string& name) const;
+    void entityNameChanged(Entity* entity, const std::string& oldName);
+    // Does nothing for an entity that is not in this engine.
+    void removeEntity(lang::Ref<Entity> entity);
+    // Throws if the name is taken in this engine, or the entity belongs to another engine.
+    void addEntity(lang::Ref<Entity> entity);
+
+    std::unordered_map<std::string, Entity*> entityNames;
+    EntityList entityList;
+    SystemList systemList;
+    ClassMap families; // node class to its IFamily
+    bool updating = false;
+    signals::Signal1<Entity*> entityAdded;
+    signals::Signal1<Entity*> entityRemoved;
+    signals::Signal0 updateComplete;
+    const lang::Class* familyClass;
+
+private:
+    IFamily* familyAt(size_t index) const { return static_cast<IFamily*>(families.entryAt(index).value.asObject()); }
+    void unhook(Entity* entity);
+};
+
+} // namespace ecs::core

@@ -1,0 +1,65 @@
+// ecs/core/Entity.h
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+#include "ecs/ClassMap.h"
+#include "ecs/signals/Signal2.h"
+#include "lang/Ref.h"
+#include "lang/Registration.h"
+
+namespace ecs::core {
+
+class Engine;
+
+// A named bag of components, at most one per component class, that announces every change.
+// The entity owns its components; its engine list links it through `previous` and `next`.
+// Entities are shared by Ref (lang::make<Entity>()).
+class Entity : public lang::Object {
+    LANG_CLASS(Entity)
+    using ComponentSignal = signals::Signal2<Entity*, const lang::Class&>;
+    using NameSignal = signals::Signal2<Entity*, const std::string&>;
+
+    // An empty name takes the next automatic name, "_entity" and a counter.
+    explicit Entity(std::string name = "");
+    Entity(const Entity&) = delete;
+    Entity& operator=(const Entity&) = delete;
+    ~Entity() override;
+
+    const std::string& get_name() const { return m_name; }
+    // The engine's name index follows through nameChanged.
+    std::string set_name(std::string value);
+
+    // Held under the component's own class, or under the class given; replaces one of that class.
+    Entity& add(const lang::Ref<lang::Object>& component);
+    Entity& add(const lang::Ref<lang::Object>& component, const lang::Class& componentClass);
+    // The removed component, or null.
+    lang::Ref<lang::Object> remove(const lang::Class& componentClass);
+    lang::Ref<lang::Object> get(const lang::Class& componentClass) const;
+    // The component held under T's class, as a T ("Invalid Cast" if it is another class).
+    template <class T>
+    lang::Ref<T> get() const {
+        const lang::Dynamic* value = components.find(T::staticClass());
+        return value ? value->as<T>() : nullptr;
+    }
+    bool has(const lang::Class& componentClass) const { return components.exists(componentClass); }
+    std::vector<lang::Ref<lang::Object>> getAll() const;
+
+    // Automatic names given so far in this run.
+    static int32_t nameCount;
+
+    ComponentSignal componentAdded;
+    ComponentSignal componentRemoved;
+    NameSignal nameChanged;
+    Entity* previous = nullptr;
+    lang::Ref<Entity> next;
+    ClassMap components;
+
+private:
+    friend class Engine;
+    std::string m_name;
+    Engine* m_engine = nullptr; // the engine whose list holds the entity
+};
+
+} // namespace ecs::core

@@ -1,0 +1,39 @@
+// ecs/core/NodePool.h
+#pragma once
+
+#include <vector>
+#include "ecs/ClassMap.h"
+#include "ecs/core/Node.h"
+#include "lang/Class.h"
+#include "lang/Ref.h"
+#include "lang/Registration.h"
+
+namespace ecs::core {
+
+// Recycles the nodes of one node class: a free stack, and a cache stack of nodes that left their
+// list during an engine update and may still be walked. Both are linked through `previous`; the
+// pool holds one reference to every stacked node.
+class NodePool final : public lang::Object {
+    LANG_CLASS(NodePool)
+
+    NodePool(const lang::Class& nodeClass, lang::Ref<ClassMap> components);
+    NodePool(const NodePool&) = delete;
+    NodePool& operator=(const NodePool&) = delete;
+    ~NodePool() override;
+
+    Node* tail = nullptr; // top of the free stack
+    const lang::Class* nodeClass;
+    Node* cacheTail = nullptr; // top of the cache stack
+    lang::Ref<ClassMap> components;
+
+    void releaseCache();
+    // Leaves the node exactly as it is, so that walks and later listeners still find it whole.
+    void cache(const lang::Ref<Node>& node);
+    void dispose(const lang::Ref<Node>& node);
+    lang::Ref<Node> get();
+
+private:
+    std::vector<const lang::Class::Field*> m_fields; // the fields that components names, resolved once
+};
+
+} // namespace ecs::core

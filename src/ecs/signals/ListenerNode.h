@@ -1,0 +1,45 @@
+// ecs/signals/ListenerNode.h
+#pragma once
+
+#include "ecs/ListLinks.h"
+#include "lang/Ref.h"
+#include "lang/Registration.h"
+
+namespace ecs::signals {
+
+template <class Listener>
+class ListenerNodePool;
+template <class Listener>
+class SignalBase;
+
+const lang::Class& listenerNodeClass();
+
+// One listener entry of a signal. In a list `next` owns the following entry and `previous`
+// does not; on the pool's stacks the pool holds the entry.
+template <class Listener>
+class ListenerNode final : public lang::Object {
+    LANG_CLASS(ListenerNode)
+
+    ListenerNode() = default;
+    ListenerNode(const ListenerNode&) = delete;
+    ListenerNode& operator=(const ListenerNode&) = delete;
+    ~ListenerNode() override { releaseChain(next); }
+
+    ListenerNode* previous = nullptr;
+    lang::Ref<ListenerNode> next;
+    Listener listener;
+    bool once = false;
+
+private:
+    friend class ListenerNodePool<Listener>;
+    friend class SignalBase<Listener>;
+    // Removed during a dispatch: a walk that still reaches the entry passes over it.
+    bool m_cached = false;
+};
+
+template <class Listener>
+const lang::Class& ListenerNode<Listener>::staticClass() {
+    return listenerNodeClass();
+}
+
+} // namespace ecs::signals

@@ -1,0 +1,25 @@
+// ecs/signals/Signal1.h
+#pragma once
+
+#include "ecs/signals/SignalBase.h"
+#include "lang/Function.h"
+
+namespace ecs::signals {
+
+const lang::Class& signal1Class();
+
+// A signal whose listeners take one argument of type T.
+template <class T>
+class Signal1 final : public SignalBase<lang::Function<void(T)>> {
+    LANG_CLASS(Signal1)
+    using Listener = lang::Function<void(T)>;
+
+    void dispatch(T value) { this->dispatchWith(value); }
+};
+
+template <class T>
+const lang::Class& Signal1<T>::staticClass() {
+    return signal1Class();
+}
+
+} // namespace ecs::signals
