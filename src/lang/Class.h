@@ -51,6 +51,8 @@ public:
     // Searches this class and its bases; null when absent. Lookups are cached per class.
     const Field* findField(std::string_view name) const;
     const Method* findMethod(std::string_view name) const;
+    // This class's own fields, in registration order (bases not included).
+    const std::vector<Field>& fields() const { return m_fields; }
 
     // By-name access on an instance; a missing member is "Null Function Pointer".
     Dynamic getField(const Object& target, std::string_view name) const;

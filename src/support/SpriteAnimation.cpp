@@ -1,0 +1,175 @@
+// support/SpriteAnimation.cpp
+#include "support/SpriteAnimation.h"
+
+#include <limits>
+#include <utility>
+#include "lang/Class.h"
+#include "lang/Trace.h"
+
+namespace com::dravik {
+
+namespace {
+
+// Cell arithmetic is 32-bit integer arithmetic, wrapping rather than undefined on overflow.
+int32_t times(int32_t a, int32_t b) {
+    return static_cast<int32_t>(static_cast<uint32_t>(a) * static_cast<uint32_t>(b));
+}
+
+size_t lengthOf(const SpriteAnimation::Frames& frames) {
+    return frames ? frames->size() : 0;
+}
+
+} // namespace
+
+SpriteAnimation::SpriteAnimation(const lang::Ref<platform::display::BitmapData>& bmd, int32_t spriteWidth,
+                                 int32_t spriteHeight, int32_t spriteScale)
+    : bmd(bmd)
+    , bmp(lang::make<platform::display::Bitmap>(bmd))
+    , maskShape(lang::make<platform::display::Shape>())
+    , spriteWidth(spriteWidth)
+    , spriteHeight(spriteHeight)
+    , spriteScale(spriteScale) {
+    bmp->scaleY = spriteScale;
+    bmp->scaleX = spriteScale;
+    addChild(bmp);
+    const double cellWidth = times(spriteWidth, spriteScale);
+    const double cellHeight = times(spriteHeight, spriteScale);
+    platform::display::Graphics& g = *maskShape->graphics;
+    g.lineStyle();
+    g.beginFill(0xFF0000, 1.0);
+    g.drawRect(-cellWidth * 0.5, -cellHeight * 0.5, cellWidth, cellHeight);
+    g.endFill();
+    maskShape->visible = false;
+    addChild(maskShape);
+    bmp->set_mask(maskShape);
+}
+
+void SpriteAnimation::setLoop(bool loop) {
+    activeLoop = loop;
+}
+
+void SpriteAnimation::setSpeed(int32_t fps) {
+    activeFps = fps;
+    activeTimePerFrame = fps == 0 ? std::numeric_limits<double>::infinity() : 1.0 / fps;
+}
+
+void SpriteAnimation::continueAnimation(bool stop) {
+    if (activeId) {
+        timeSinceLastFrame = 0.0;
+        advanceFrame(false);
+        showFrame();
+    }
+    isPlaying = !stop;
+}
+
+void SpriteAnimation::next() {
+    continueAnimation(true);
+}
+
+void SpriteAnimation::stop() {
+    isPlaying = false;
+}
+
+void SpriteAnimation::update(double time) {
+    if (!activeId || !isPlaying) {
+        return;
+    }
+    timeSinceLastFrame += time;
+    if (timeSinceLastFrame != 0.0 && timeSinceLastFrame < activeTimePerFrame) {
+        return;
+    }
+    timeSinceLastFrame = 0.0; // at most one frame per update: the rest is dropped
+    advanceFrame(true);
+    showFrame();
+    lang::Ref<SpriteAnimation> keepAlive; // taken before a callback, which may drop the last other reference
+    if (isPlaying) {
+        if (onLoopAnimation) {
+            keepAlive = this;
+            lang::Function<void()> callback = onLoopAnimation; // the callback may replace the field
+            callback();
+        }
+    } else if (onEndAnimation) {
+        keepAlive = this;
+        std::exchange(onEndAnimation, nullptr)();
+    }
+    if (!isPlaying && defaultAnimation) {
+        play(defaultAnimation);
+    }
+}
+
+void SpriteAnimation::play(std::optional<std::string> id) {
+    // Every entry is visited, so of repeated ids the last one wins.
+    for (const Animation& entry : spriteSheet) {
+        if (!entry.id || !id || *entry.id != *id) {
+            continue;
+        }
+        activeId = id;
+        activeAnimation = entry.frames;
+        currentFrame = 0;
+        currentColumn = lengthOf(entry.frames) > 0 ? (*entry.frames)[0] : 0;
+        activeFps = entry.fps;
+        activeLoop = entry.loop;
+        activeTimePerFrame = activeFps > 0 ? 1.0 / activeFps : 0.0;
+    }
+    if (lengthOf(activeAnimation) == 0) {
+        lang::trace("NO ANIMATION " + activeId.value_or("null"),
+                    {"SpriteAnimation", 97, "com.dravik.SpriteAnimation", "play"});
+        activeId = std::nullopt;
+    }
+    showFrame();
+    isPlaying = true;
+    onEndAnimation = nullptr;
+    onLoopAnimation = nullptr;
+}
+
+void SpriteAnimation::addAnimation(const std::optional<std::string>& id, Frames frames, int32_t fps, bool loop) {
+    spriteSheet.push_back({id, std::move(frames), fps, loop});
+}
+
+void SpriteAnimation::advanceFrame(bool endStops) {
+    const auto length = static_cast<int64_t>(lengthOf(activeAnimation));
+    if (currentFrame < length - 1) {
+        ++currentFrame;
+    } else if (activeLoop) {
+        currentFrame = 0;
+    } else if (endStops) {
+        isPlaying = false;
+    }
+    currentColumn = currentFrame >= 0 && currentFrame < length ? (*activeAnimation)[currentFrame] : 0;
+}
+
+void SpriteAnimation::showFrame() {
+    const double cellWidth = times(spriteScale, spriteWidth);
+    const double cellHeight = times(spriteScale, spriteHeight);
+    bmp->x = -static_cast<double>(times(times(currentColumn, spriteWidth), spriteScale)) + cellWidth * -0.5;
+    bmp->y = -static_cast<double>(times(times(currentRow, spriteHeight), spriteScale)) + cellHeight * -0.5;
+}
+
+} // namespace com::dravik
+
+LANG_REGISTER(com::dravik::SpriteAnimation, "com.dravik.SpriteAnimation", platform::display::Sprite, [](auto& c) {
+    using com::dravik::SpriteAnimation;
+    c.template field<&SpriteAnimation::bmd>("bmd")
+        .template field<&SpriteAnimation::bmp>("bmp")
+        .template field<&SpriteAnimation::maskShape>("maskShape")
+        .template field<&SpriteAnimation::spriteWidth>("spriteWidth")
+        .template field<&SpriteAnimation::spriteHeight>("spriteHeight")
+        .template field<&SpriteAnimation::spriteScale>("spriteScale")
+        .template field<&SpriteAnimation::activeId>("activeId")
+        .template field<&SpriteAnimation::activeFps>("activeFps")
+        .template field<&SpriteAnimation::activeLoop>("activeLoop")
+        .template field<&SpriteAnimation::currentColumn>("currentColumn")
+        .template field<&SpriteAnimation::currentRow>("currentRow")
+        .template field<&SpriteAnimation::currentFrame>("currentFrame")
+        .template field<&SpriteAnimation::isPlaying>("isPlaying")
+        .template field<&SpriteAnimation::timeSinceLastFrame>("timeSinceLastFrame")
+        .template field<&SpriteAnimation::activeTimePerFrame>("activeTimePerFrame")
+        .template field<&SpriteAnimation::defaultAnimation>("defaultAnimation")
+        .template method<&SpriteAnimation::setLoop>("setLoop")
+        .template method<&SpriteAnimation::setSpeed>("setSpeed")
+        .template method<&SpriteAnimation::continueAnimation>("continueAnimation")
+        .template method<&SpriteAnimation::next>("next")
+        .template method<&SpriteAnimation::stop>("stop")
+        .template method<&SpriteAnimation::update>("update")
+        .template method<&SpriteAnimation::play>("play");
+})
