@@ -1,0 +1,16 @@
+// game/common/SystemPriorities.h
+#pragma once
+
+#include <cstdint>
+
+namespace com::dravik::zantrovel::systems {
+
+// The order in which the engine runs the systems: lower first.
+struct SystemPriorities {
+    static constexpr int32_t INPUT = 0;
+    static constexpr int32_t GAME_STATE = 1;
+    static constexpr int32_t UPDATE = 2;
+    static constexpr int32_t RENDER = 7;
+};
+
+} // namespace com::dravik::zantrovel::systems

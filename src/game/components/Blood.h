@@ -1,0 +1,14 @@
+// game/components/Blood.h
+#pragma once
+
+#include "lang/Object.h"
+#include "lang/Registration.h"
+
+namespace com::dravik::zantrovel::components {
+
+// Tag: its presence alone marks the entity.
+class Blood : public lang::Object {
+    LANG_CLASS(Blood)
+};
+
+} // namespace com::dravik::zantrovel::components

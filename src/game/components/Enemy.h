@@ -1,0 +1,14 @@
+// game/components/Enemy.h
+#pragma once
+
+#include "lang/Object.h"
+#include "lang/Registration.h"
+
+namespace com::dravik::zantrovel::components {
+
+// Tag: its presence alone marks the entity.
+class Enemy : public lang::Object {
+    LANG_CLASS(Enemy)
+};
+
+} // namespace com::dravik::zantrovel::components

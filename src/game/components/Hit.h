@@ -1,0 +1,14 @@
+// game/components/Hit.h
+#pragma once
+
+#include "lang/Object.h"
+#include "lang/Registration.h"
+
+namespace com::dravik::zantrovel::components {
+
+// Tag: its presence alone marks the entity.
+class Hit : public lang::Object {
+    LANG_CLASS(Hit)
+};
+
+} // namespace com::dravik::zantrovel::components

@@ -1,0 +1,21 @@
+// game/components/Position.h
+#pragma once
+
+#include "lang/Object.h"
+#include "lang/Registration.h"
+#include "platform/geom/Point.h"
+
+namespace com::dravik::zantrovel::components {
+
+// Where an entity is. The point belongs to this component and is changed in place.
+class Position : public lang::Object {
+    LANG_CLASS(Position)
+    explicit Position(double x = 0, double y = 0, double rotation = 0)
+        : position(x, y)
+        , rotation(rotation) {}
+
+    platform::geom::Point position;
+    double rotation; // radians
+};
+
+} // namespace com::dravik::zantrovel::components

@@ -1,0 +1,6 @@
+#include "game/components/Scroll.h"
+
+using com::dravik::zantrovel::components::Scroll;
+
+LANG_REGISTER(Scroll, "com.dravik.zantrovel.components.Scroll", lang::Object,
+              [](auto& c) { c.constructor().template field<&Scroll::isMoving>("isMoving"); })

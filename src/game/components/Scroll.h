@@ -1,0 +1,16 @@
+// game/components/Scroll.h
+#pragma once
+
+#include "lang/Object.h"
+#include "lang/Registration.h"
+#include "platform/geom/Point.h"
+
+namespace com::dravik::zantrovel::components {
+
+class Scroll : public lang::Object {
+    LANG_CLASS(Scroll)
+    bool isMoving = false;
+    platform::geom::Point distance{0, 0};
+};
+
+} // namespace com::dravik::zantrovel::components

@@ -1,0 +1,21 @@
+#include "game/graphics/BackgroundView.h"
+
+#include "platform/Assets.h"
+
+namespace com::dravik::zantrovel::graphics {
+
+BackgroundView::BackgroundView()
+    : bmd(platform::Assets::getBitmapData("gfx/recinto.png", false))
+    , bmp(lang::make<platform::display::Bitmap>(bmd)) {
+    addChild(bmp);
+    bmp->scaleY = 2.0;
+    bmp->scaleX = 2.0;
+}
+
+} // namespace com::dravik::zantrovel::graphics
+
+using com::dravik::zantrovel::graphics::BackgroundView;
+
+LANG_REGISTER(BackgroundView, "com.dravik.zantrovel.graphics.BackgroundView", platform::display::Sprite, [](auto& c) {
+    c.constructor().template field<&BackgroundView::bmd>("bmd").template field<&BackgroundView::bmp>("bmp");
+})

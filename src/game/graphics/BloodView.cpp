@@ -1,0 +1,23 @@
+#include "game/graphics/BloodView.h"
+
+#include "platform/Assets.h"
+#include "support/Util.h"
+
+namespace com::dravik::zantrovel::graphics {
+
+const std::vector<BloodView::Frames> BloodView::frameList = {
+    SpriteAnimation::frameList({0, 2}), SpriteAnimation::frameList({0, 3}), SpriteAnimation::frameList({0, 4}),
+    SpriteAnimation::frameList({0, 5}), SpriteAnimation::frameList({1, 3}), SpriteAnimation::frameList({1, 4}),
+    SpriteAnimation::frameList({1, 5})};
+
+BloodView::BloodView()
+    : SpriteAnimation(platform::Assets::getBitmapData("gfx/blood.png", false), 32, 32, 2) {
+    const auto pick = Util::rnd(0, static_cast<int32_t>(frameList.size()) - 1);
+    addAnimation("splat", frameList[static_cast<size_t>(pick)], 20, false);
+    play("splat");
+}
+
+} // namespace com::dravik::zantrovel::graphics
+
+LANG_REGISTER(com::dravik::zantrovel::graphics::BloodView, "com.dravik.zantrovel.graphics.BloodView",
+              com::dravik::SpriteAnimation, [](auto& c) { c.constructor(); })

@@ -1,0 +1,24 @@
+#include "game/graphics/CountdownGameStartView.h"
+
+#include "platform/Assets.h"
+
+namespace com::dravik::zantrovel::graphics {
+
+CountdownGameStartView::CountdownGameStartView()
+    : bmd(platform::Assets::getBitmapData("gfx/intro.png", false))
+    , bmp(lang::make<platform::display::Bitmap>(bmd)) {
+    addChild(bmp);
+    bmp->scaleY = 2.0;
+    bmp->scaleX = 2.0;
+}
+
+} // namespace com::dravik::zantrovel::graphics
+
+using com::dravik::zantrovel::graphics::CountdownGameStartView;
+
+LANG_REGISTER(CountdownGameStartView, "com.dravik.zantrovel.graphics.CountdownGameStartView", platform::display::Sprite,
+              [](auto& c) {
+                  c.constructor()
+                      .template field<&CountdownGameStartView::bmd>("bmd")
+                      .template field<&CountdownGameStartView::bmp>("bmp");
+              })

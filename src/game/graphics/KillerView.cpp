@@ -1,0 +1,21 @@
+#include "game/graphics/KillerView.h"
+
+#include "platform/Assets.h"
+
+namespace com::dravik::zantrovel::graphics {
+
+KillerView::KillerView()
+    : SpriteAnimation(platform::Assets::getBitmapData("gfx/killer.png", false), 40, 32, 2) {
+    addAnimation("stand_left", frameList({0, 1}), 5, true);
+    addAnimation("walk_left", frameList({0, 2, 3, 4}), 10, true);
+    addAnimation("hit_left", frameList({6, 7}), 10, true);
+    addAnimation("stand_right", frameList({8, 9}), 5, true);
+    addAnimation("walk_right", frameList({8, 10, 11, 12}), 10, true);
+    addAnimation("hit_right", frameList({14, 15}), 10, true);
+    play("walk_left");
+}
+
+} // namespace com::dravik::zantrovel::graphics
+
+LANG_REGISTER(com::dravik::zantrovel::graphics::KillerView, "com.dravik.zantrovel.graphics.KillerView",
+              com::dravik::SpriteAnimation, [](auto& c) { c.constructor(); })

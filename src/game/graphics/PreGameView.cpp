@@ -1,0 +1,21 @@
+#include "game/graphics/PreGameView.h"
+
+#include "platform/Assets.h"
+
+namespace com::dravik::zantrovel::graphics {
+
+PreGameView::PreGameView()
+    : bmd(platform::Assets::getBitmapData("gfx/intro.png", false))
+    , bmp(lang::make<platform::display::Bitmap>(bmd)) {
+    addChild(bmp);
+    bmp->scaleY = 2.0;
+    bmp->scaleX = 2.0;
+}
+
+} // namespace com::dravik::zantrovel::graphics
+
+using com::dravik::zantrovel::graphics::PreGameView;
+
+LANG_REGISTER(PreGameView, "com.dravik.zantrovel.graphics.PreGameView", platform::display::Sprite, [](auto& c) {
+    c.constructor().template field<&PreGameView::bmd>("bmd").template field<&PreGameView::bmp>("bmp");
+})

@@ -1,0 +1,25 @@
+// game/nodes/AnimationNode.h
+#pragma once
+
+#include "ecs/ClassMap.h"
+#include "ecs/core/Node.h"
+#include "game/components/Animation.h"
+#include "game/components/Display.h"
+#include "lang/Ref.h"
+#include "lang/Registration.h"
+
+namespace com::dravik::zantrovel::nodes {
+
+class AnimationNode : public ecs::core::Node {
+    LANG_CLASS(AnimationNode)
+    lang::Ref<components::Display> display;
+    lang::Ref<components::Animation> animation;
+
+    // Component class to field name; built on the first call, the same map ever after.
+    static lang::Ref<ecs::ClassMap> _getComponents();
+
+private:
+    static lang::Ref<ecs::ClassMap> _components;
+};
+
+} // namespace com::dravik::zantrovel::nodes

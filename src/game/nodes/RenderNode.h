@@ -1,0 +1,29 @@
+// game/nodes/RenderNode.h
+#pragma once
+
+#include "ecs/ClassMap.h"
+#include "ecs/core/Node.h"
+#include "game/components/Display.h"
+#include "game/components/Position.h"
+#include "lang/Ref.h"
+#include "lang/Registration.h"
+#include "platform/display/DisplayObject.h"
+
+namespace com::dravik::zantrovel::nodes {
+
+class RenderNode : public ecs::core::Node {
+    LANG_CLASS(RenderNode)
+    lang::Ref<components::Position> position;
+    lang::Ref<components::Display> display;
+
+    // Component class to field name; built on the first call, the same map ever after.
+    static lang::Ref<ecs::ClassMap> _getComponents();
+
+    // The view as a display object; null when it is null or not a display object.
+    virtual lang::Ref<platform::display::DisplayObject> get_displayObject() const;
+
+private:
+    static lang::Ref<ecs::ClassMap> _components;
+};
+
+} // namespace com::dravik::zantrovel::nodes

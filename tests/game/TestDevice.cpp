@@ -1,0 +1,52 @@
+#include "game/TestDevice.h"
+
+#include <memory>
+#include "platform/AssetType.h"
+#include "platform/Assets.h"
+#include "platform/Lib.h"
+#include "platform/display/Stage.h"
+#include "platform/draw/StageRenderer.h"
+#include "platform/headless/HeadlessAudio.h"
+#include "platform/headless/HeadlessDevice.h"
+#include "platform/sdl/Offscreen.h"
+
+namespace gametest {
+
+namespace {
+
+platform::Assets::PathMap s_path;
+platform::Assets::TypeMap s_type;
+
+void fillManifest() {
+    using platform::AssetType;
+    const char* images[] = {"gfx/blood.png",   "gfx/gamer01.png", "gfx/gamer02.png", "gfx/gamer03.png",
+                            "gfx/gamer04.png", "gfx/gamer05.png", "gfx/intro.png",   "gfx/killer.png",
+                            "gfx/panel.png",   "gfx/recinto.png"};
+    for (const char* id : images) {
+        s_path[id] = id;
+        s_type[id] = AssetType::IMAGE;
+    }
+    s_path["fonts/visitor1.ttf"] = "fonts/visitor1.ttf";
+    s_type["fonts/visitor1.ttf"] = AssetType::FONT;
+}
+
+} // namespace
+
+void installDevice() {
+    if (!platform::Lib::device()) {
+        platform::Lib::setDevice(std::make_unique<platform::headless::HeadlessDevice>(
+            nullptr, platform::sdl::makeCodecs(), platform::headless::HeadlessAudio::fixedDuration(1.0)));
+    }
+    platform::Assets::registerManifest(&fillManifest, s_path, s_type);
+}
+
+platform::device::Pixels draw(const lang::Ref<platform::display::DisplayObject>& object, int width, int height) {
+    const auto renderer = platform::sdl::makeOffscreenRenderer();
+    auto stage = lang::make<platform::display::Stage>(width, height, 0xFFFFFF);
+    stage->addChild(object);
+    platform::draw::StageRenderer::draw(*stage, *renderer);
+    stage->removeChild(object);
+    return renderer->capture();
+}
+
+} // namespace gametest
