@@ -1,0 +1,34 @@
+// game/systems/RenderSystem.h
+#pragma once
+
+#include <cstdint>
+#include "ecs/core/Engine.h"
+#include "ecs/core/NodeList.h"
+#include "ecs/core/System.h"
+#include "game/nodes/RenderNode.h"
+#include "lang/Ref.h"
+#include "lang/Registration.h"
+#include "platform/display/DisplayObjectContainer.h"
+
+namespace com::dravik::zantrovel::systems {
+
+// Keeps the view of every positioned entity in the game's container, placed at its entity and
+// stacked by depth, then by height on the screen.
+class RenderSystem : public ecs::core::System {
+    LANG_CLASS(RenderSystem)
+    explicit RenderSystem(lang::Ref<platform::display::DisplayObjectContainer> container);
+
+    void update(double time) override;
+    void removeFromEngine(ecs::core::Engine& engine) override;
+    void addToEngine(ecs::core::Engine& engine) override;
+    // Of two RenderNodes: ascending depth, then ascending y; negative when first goes first.
+    virtual int32_t sortByDepth(ecs::core::Node* first, ecs::core::Node* second);
+    // The listeners of the list: the node's view leaves or joins the container.
+    virtual void removeFromDisplay(ecs::core::Node* node);
+    virtual void addToDisplay(ecs::core::Node* node);
+
+    lang::Ref<platform::display::DisplayObjectContainer> container;
+    lang::Ref<ecs::core::NodeList> nodes; // of RenderNode
+};
+
+} // namespace com::dravik::zantrovel::systems
