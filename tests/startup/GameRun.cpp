@@ -8,6 +8,8 @@
 #include "game/Main.h"
 #include "game/Zantrovel.h"
 #include "game/components/Display.h"
+#include "game/components/Killer.h"
+#include "game/components/Motion.h"
 #include "game/components/PlayingGameState.h"
 #include "game/components/Position.h"
 #include "game/graphics/ScoreView.h"
@@ -266,6 +268,23 @@ GameRun::Place GameRun::playerPosition() const {
         throw std::logic_error("no player");
     }
     return {node->position->position.x, node->position->position.y};
+}
+
+std::string GameRun::playerFacing() const {
+    auto* node = head<zantrovel::nodes::KillerNode>(engine());
+    if (!node) {
+        throw std::logic_error("no player");
+    }
+    return node->killer->animationDir;
+}
+
+int GameRun::stoppedEnemies() const {
+    int stopped = 0;
+    for (auto* node = head<zantrovel::nodes::EnemyCollisionNode>(engine()); node;
+         node = static_cast<zantrovel::nodes::EnemyCollisionNode*>(node->next.get())) {
+        stopped += node->motion->velocity.y == 0;
+    }
+    return stopped;
 }
 
 std::vector<GameRun::Place> GameRun::enemyPositions() const {

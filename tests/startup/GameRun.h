@@ -80,7 +80,11 @@ public:
         double y = 0;
     };
     Place playerPosition() const;
+    // "left" or "right".
+    std::string playerFacing() const;
     std::vector<Place> enemyPositions() const;
+    // Enemies that came to a stop at the bottom.
+    int stoppedEnemies() const;
 
 private:
     void afterFrame();
