@@ -1,6 +1,8 @@
 #include "game/common/EntityCreator.h"
 
+#include "ecs/fsm/EntityState.h"
 #include "ecs/fsm/EntityStateMachine.h"
+#include "ecs/fsm/StateComponentMapping.h"
 #include "ecs/tools/ComponentPool.h"
 #include "game/common/DisplayDepths.h"
 #include "game/common/GameStates.h"

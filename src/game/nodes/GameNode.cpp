@@ -17,7 +17,6 @@ lang::Ref<ecs::ClassMap> GameNode::_getComponents() {
 using com::dravik::zantrovel::nodes::GameNode;
 
 LANG_REGISTER(GameNode, "com.dravik.zantrovel.nodes.GameNode", ecs::core::Node, [](auto& c) {
-    c.constructor()
-        .template field<&GameNode::state>("state")
-        .template staticMethod<&GameNode::_getComponents>("_getComponents");
+    c.constructor().template field<&GameNode::state>("state").template staticMethod<&GameNode::_getComponents>(
+        "_getComponents");
 })

@@ -11,6 +11,7 @@
 #include "game/components/MotionControls.h"
 #include "game/components/PlayingGameState.h"
 #include "game/components/Position.h"
+#include "game/components/Score.h"
 #include "game/components/Scroll.h"
 #include "lang/Class.h"
 
