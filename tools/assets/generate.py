@@ -64,6 +64,12 @@ def gen_music(out, review):
         write(out, rel, music.encode_mp3(left, right))
 
 
+def gen_fonts(out, review):
+    import fonts
+    for rel, make in fonts.FONTS.items():
+        write(out, rel, make())
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     ap.add_argument("--out", default=os.path.join(ROOT, "assets"))
@@ -74,7 +80,7 @@ def main():
     for k in kinds:
         if k not in KINDS:
             ap.error("unknown kind %r" % k)
-    gens = {"gfx": gen_gfx, "sfx": gen_sfx, "music": gen_music}
+    gens = {"gfx": gen_gfx, "sfx": gen_sfx, "music": gen_music, "fonts": gen_fonts}
     for k in KINDS:
         if k in kinds and k in gens:
             t = time.time()
