@@ -5,6 +5,7 @@
 #include "game/common/EntityCreator.h"
 #include "game/common/GameConfig.h"
 #include "game/common/GameStates.h"
+#include "game/common/SystemPriorities.h"
 #include "game/systems/AnimationSystem.h"
 #include "game/systems/CollisionSystem.h"
 #include "game/systems/GlobalKeysSystem.h"
@@ -12,9 +13,9 @@
 #include "game/systems/MovementSystem.h"
 #include "game/systems/PlayingGameStateSystem.h"
 #include "game/systems/RenderSystem.h"
-#include "game/systems/SystemPriorities.h"
 #include "input/KeyPoll.h"
 #include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/Stage.h"
 
 namespace com::dravik::zantrovel {
 
@@ -30,7 +31,7 @@ Zantrovel::~Zantrovel() = default;
 
 void Zantrovel::prepare(int32_t width, int32_t height) {
     engine = make<ecs::core::Engine>();
-    creator = make<common::EntityCreator>(engine);
+    creator = make<common::EntityCreator>(engine.get());
     keyPoll = make<net::oshvenn::input::KeyPoll>(container->get_stage());
     config = make<common::GameConfig>();
     config->width = width;

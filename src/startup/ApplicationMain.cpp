@@ -4,11 +4,14 @@
 #include "lang/Error.h"
 #include "platform/Assets.h"
 #include "platform/Lib.h"
+#include "platform/display/BitmapData.h"
 #include "platform/display/LoaderInfo.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 #include "platform/display/StageAlign.h"
 #include "platform/display/StageScaleMode.h"
+#include "platform/media/Sound.h"
+#include "platform/text/Font.h"
 #include "startup/AssetData.h"
 #include "startup/DocumentClass.h"
 
@@ -46,7 +49,7 @@ void ApplicationMain::onWindowReady() {
     root->addChild(fallback);
 }
 
-lang::Dynamic ApplicationMain::getAsset(const std::string& id) {
+lang::Dynamic ApplicationMain::getAsset(std::string id) {
     using platform::AssetType;
     using platform::Assets;
     AssetData::initialize();

@@ -20,7 +20,7 @@ public:
     // Runs the program until its window is closed.
     static void main();
     // The asset of a listed id, loaded by its kind; "Asset does not exist: " + id otherwise.
-    static lang::Dynamic getAsset(const std::string& id);
+    static lang::Dynamic getAsset(std::string id);
     // Letterboxes the root into forceWidth x forceHeight, painting barA and barB over the margins.
     static void applyScale();
 
