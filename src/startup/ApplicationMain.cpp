@@ -50,8 +50,8 @@ void ApplicationMain::onWindowReady() {
 }
 
 lang::Dynamic ApplicationMain::getAsset(std::string id) {
-    using platform::AssetType;
     using platform::Assets;
+    using platform::AssetType;
     AssetData::initialize();
     const auto& types = AssetData::type;
     if (auto it = types.find(id); it != types.end()) {

@@ -81,8 +81,7 @@ TEST(EndToEnd, StartScreenRoundsWavesKillsEnergyAndTheNextRound) {
     const void* player = nullptr;
 
     auto countHitSounds = [&] {
-        return run.timesStarted("sfx/hit1.wav") + run.timesStarted("sfx/hit3.wav") +
-               run.timesStarted("sfx/splat.wav");
+        return run.timesStarted("sfx/hit1.wav") + run.timesStarted("sfx/hit3.wav") + run.timesStarted("sfx/splat.wav");
     };
     auto watchWaves = [&](GameRun& r) {
         const double clock = r.state().obstacleSpawnTime;

@@ -103,8 +103,8 @@ private:
                                                             const std::string& name, bool music) override {
             return m_inner.decode(bytes, name, music);
         }
-        platform::device::ChannelId play(const std::shared_ptr<platform::device::SoundData>& sound,
-                                         double startSeconds, int loops) override {
+        platform::device::ChannelId play(const std::shared_ptr<platform::device::SoundData>& sound, double startSeconds,
+                                         int loops) override {
             m_sounds.push_back(static_cast<const NamedSound&>(*sound).name);
             return m_inner.play(sound, startSeconds, loops);
         }

@@ -40,7 +40,8 @@ public:
     using Hook = std::function<bool(GameRun&)>;
 
     explicit GameRun(Options options);
-    GameRun() : GameRun(Options{}) {}
+    GameRun()
+        : GameRun(Options{}) {}
     ~GameRun();
     GameRun(const GameRun&) = delete;
     GameRun& operator=(const GameRun&) = delete;
