@@ -30,6 +30,17 @@ constexpr const char* kCompany = "Dravik";
 
 void ApplicationMain::main() {
     Lib::setPackage(kCompany, "QelZantrovel", "com.dravik.zantrovel", "1.0.0");
+    // However the window's loop ends, the document sprite leaves the stage and takes the game with it:
+    // the game refers back to the sprite and the stage, so nothing else would let it go.
+    struct LeaveStage {
+        ~LeaveStage() {
+            if (const auto& root = Lib::current()) {
+                while (auto* child = root->firstChild()) {
+                    root->removeChild(Ref<platform::display::DisplayObject>(child));
+                }
+            }
+        }
+    } leaveStage;
     Lib::create(&ApplicationMain::onWindowReady, 800, 600, 61.0, 0xFFFFFF,
                 Lib::RESIZABLE | Lib::HARDWARE | Lib::ALLOW_SHADERS, "Qel Zantrovel!", nullptr);
 }
