@@ -40,6 +40,9 @@ std::filesystem::path executableFolder() {
     return exe.parent_path();
 }
 
+const std::initializer_list<AssetType> kAnyKind = {AssetType::BINARY, AssetType::FONT,  AssetType::IMAGE,
+                                                   AssetType::MUSIC,  AssetType::SOUND, AssetType::TEXT};
+
 std::string joinNames(std::initializer_list<AssetType> kinds) {
     std::string names;
     for (AssetType kind : kinds) {
@@ -68,12 +71,10 @@ std::optional<std::string> lookUp(const std::string& id, std::initializer_list<A
             }
         }
     }
-    lang::trace("There is no asset of type " + joinNames(kinds) + " with id \"" + id + "\"", pos);
+    const std::string kind = kinds.size() == kAnyKind.size() ? "" : " of type " + joinNames(kinds);
+    lang::trace("There is no asset" + kind + " with id \"" + id + "\"", pos);
     return std::nullopt;
 }
-
-const std::initializer_list<AssetType> kAnyKind = {AssetType::BINARY, AssetType::FONT,  AssetType::IMAGE,
-                                                   AssetType::MUSIC,  AssetType::SOUND, AssetType::TEXT};
 
 std::string describe(const std::string& id, const std::filesystem::path& file) {
     return "asset \"" + id + "\" (file " + file.string() + ")";

@@ -7,6 +7,7 @@
 #include "lang/Function.h"
 #include "lang/Ref.h"
 #include "platform/device/Device.h"
+#include "platform/display/BitmapData.h"
 
 namespace lang {
 class Class;
@@ -15,7 +16,6 @@ class Class;
 namespace platform {
 
 namespace display {
-class BitmapData;
 class Sprite;
 class Stage;
 } // namespace display

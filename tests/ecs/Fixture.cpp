@@ -1,4 +1,4 @@
-#include "Fixture.h"
+#include "ecs/Fixture.h"
 
 namespace fixture {
 

@@ -1,6 +1,8 @@
 // platform/display/Bitmap.cpp
 #include "platform/display/Bitmap.h"
 
+#include "platform/draw/Painter.h"
+
 namespace platform::display {
 
 Bitmap::Bitmap(lang::Ref<BitmapData> bitmapData, bool smoothing)
@@ -15,6 +17,14 @@ std::optional<device::Rect> Bitmap::getLocalBounds() const {
     }
     return device::Rect{0, 0, static_cast<double>(bitmapData->get_width()),
                         static_cast<double>(bitmapData->get_height())};
+}
+
+void Bitmap::drawContent(draw::Painter& painter, const device::Affine& transform, double alpha) {
+    if (bitmapData && bitmapData->image()) {
+        const auto& image = bitmapData->image();
+        painter.image(image, {0, 0, static_cast<double>(image->width), static_cast<double>(image->height)}, transform,
+                      alpha);
+    }
 }
 
 } // namespace platform::display

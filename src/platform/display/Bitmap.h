@@ -17,6 +17,7 @@ class Bitmap : public DisplayObject {
     bool smoothing = false; // kept, not used: pixel art is always drawn nearest-neighbour
 
     std::optional<device::Rect> getLocalBounds() const override;
+    void drawContent(draw::Painter& painter, const device::Affine& transform, double alpha) override;
 };
 
 } // namespace platform::display

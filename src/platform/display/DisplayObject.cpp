@@ -58,6 +58,12 @@ std::optional<device::Rect> DisplayObject::getLocalBounds() const {
     return std::nullopt;
 }
 
+void DisplayObject::drawContent(draw::Painter& painter, const device::Affine& transform, double alpha) {
+    (void)painter;
+    (void)transform;
+    (void)alpha;
+}
+
 device::Affine DisplayObject::localTransform() const {
     return draw::fromParts(x, y, rotation, scaleX, scaleY);
 }

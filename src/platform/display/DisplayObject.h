@@ -15,6 +15,14 @@ class DisplayObjectContainer;
 class LoaderInfo;
 class Stage;
 
+} // namespace platform::display
+
+namespace platform::draw {
+class Painter;
+} // namespace platform::draw
+
+namespace platform::display {
+
 // Anything on the display list. Geometry is plain fields, read when the stage is drawn. The parent
 // owns its children; parent, siblings and stage are plain links that the parent keeps up to date.
 class DisplayObject : public events::EventDispatcher {
@@ -55,6 +63,10 @@ class DisplayObject : public events::EventDispatcher {
     // Own coordinates to those of the topmost ancestor (the stage when on it).
     device::Affine concatenatedTransform() const;
     bool isMask() const { return m_maskUsers > 0; }
+
+    // Draws what the object itself shows (not its children) through the composed transform.
+    virtual void drawContent(draw::Painter& painter, const device::Affine& transform, double alpha);
+    virtual DisplayObjectContainer* asContainer() { return nullptr; }
 
 protected:
     void listenersChanged(const std::string& type) override;

@@ -26,6 +26,7 @@ class DisplayObjectContainer : public DisplayObject {
     static DisplayObject* nextSibling(const DisplayObject* child) { return child->m_nextSibling; }
 
     std::optional<device::Rect> getLocalBounds() const override;
+    DisplayObjectContainer* asContainer() override { return this; }
 
 protected:
     void setStage(Stage* stage) override;

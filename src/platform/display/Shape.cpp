@@ -1,12 +1,18 @@
 // platform/display/Shape.cpp
 #include "platform/display/Shape.h"
 
+#include "platform/draw/Painter.h"
+
 namespace platform::display {
 
 Shape::Shape()
     : graphics(lang::make<Graphics>()) {}
 
 Shape::~Shape() = default;
+
+void Shape::drawContent(draw::Painter& painter, const device::Affine& transform, double alpha) {
+    painter.fill(*graphics, transform, alpha);
+}
 
 } // namespace platform::display
 

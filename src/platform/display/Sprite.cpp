@@ -1,6 +1,8 @@
 // platform/display/Sprite.cpp
 #include "platform/display/Sprite.h"
 
+#include "platform/draw/Painter.h"
+
 #include "platform/draw/Transform.h"
 
 namespace platform::display {
@@ -9,6 +11,10 @@ Sprite::Sprite()
     : graphics(lang::make<Graphics>()) {}
 
 Sprite::~Sprite() = default;
+
+void Sprite::drawContent(draw::Painter& painter, const device::Affine& transform, double alpha) {
+    painter.fill(*graphics, transform, alpha);
+}
 
 std::optional<device::Rect> Sprite::getLocalBounds() const {
     auto bounds = DisplayObjectContainer::getLocalBounds();

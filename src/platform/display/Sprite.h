@@ -14,6 +14,8 @@ class Sprite : public DisplayObjectContainer {
 
     const lang::Ref<Graphics> graphics;
 
+    void drawContent(draw::Painter& painter, const device::Affine& transform, double alpha) override;
+
     std::optional<device::Rect> getLocalBounds() const override;
 };
 

@@ -20,6 +20,12 @@ void HeadlessDevice::open(const device::WindowSettings& settings) {
 }
 
 bool HeadlessDevice::pollEvent(device::InputEvent& event) {
+    if (m_quitAfter && m_renderer.frameCount() >= *m_quitAfter) {
+        m_quitAfter.reset();
+        event = {};
+        event.type = device::InputEvent::Type::Quit;
+        return true;
+    }
     if (m_script.empty() || m_script.front().at > m_now) {
         return false;
     }
@@ -29,6 +35,9 @@ bool HeadlessDevice::pollEvent(device::InputEvent& event) {
 }
 
 void HeadlessDevice::waitUntil(double seconds) {
+    if (m_quitAfter && m_renderer.frameCount() >= *m_quitAfter) {
+        return;
+    }
     double until = seconds;
     if (!m_script.empty()) {
         until = std::min(until, m_script.front().at);
@@ -68,6 +77,10 @@ void HeadlessDevice::pushResize(int width, int height, double atSeconds) {
     event.width = width;
     event.height = height;
     pushEvent(event, atSeconds);
+}
+
+void HeadlessDevice::quitAfterFrames(size_t frames) {
+    m_quitAfter = frames;
 }
 
 void HeadlessDevice::pushQuit(double atSeconds) {

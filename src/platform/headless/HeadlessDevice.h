@@ -37,6 +37,10 @@ public:
     void pushFocus(bool gained, double atSeconds = 0);
     void pushResize(int width, int height, double atSeconds = 0);
     void pushQuit(double atSeconds = 0);
+    // Closes the window once this many frames have been drawn.
+    void quitAfterFrames(size_t frames);
+    // The last frame drawn.
+    device::Pixels lastFrame() const { return m_renderer.capture(); }
 
     // The settings of the last open, if it was opened.
     const std::optional<device::WindowSettings>& settings() const { return m_settings; }
@@ -55,6 +59,7 @@ private:
     CapturingRenderer m_renderer;
     HeadlessAudio m_audio;
     std::optional<device::WindowSettings> m_settings;
+    std::optional<size_t> m_quitAfter;
 };
 
 } // namespace platform::headless

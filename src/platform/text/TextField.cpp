@@ -1,7 +1,10 @@
 // platform/text/TextField.cpp
 #include "platform/text/TextField.h"
 
+#include <algorithm>
 #include <cmath>
+#include "platform/draw/Painter.h"
+#include "platform/draw/Transform.h"
 #include "platform/text/Font.h"
 
 namespace platform::text {
@@ -74,6 +77,19 @@ void TextField::set_height(double value) {
 
 std::optional<device::Rect> TextField::getLocalBounds() const {
     return device::Rect{0, 0, fieldWidth, fieldHeight};
+}
+
+void TextField::drawContent(draw::Painter& painter, const device::Affine& transform, double alpha) {
+    // Each line is cut to the box in the field's own coordinates, which holds under any transform.
+    for (const auto& line : lines()) {
+        if (!line.image) {
+            continue;
+        }
+        const double width = std::min<double>(line.image->width, fieldWidth - kGutter);
+        const double height = std::min<double>(line.image->height, fieldHeight - line.y);
+        const auto at = draw::concat(transform, draw::fromParts(kGutter, line.y, 0, 1, 1));
+        painter.image(line.image, {0, 0, width, height}, at, alpha);
+    }
 }
 
 const std::vector<TextField::Line>& TextField::lines() {

@@ -39,6 +39,7 @@ class TextField : public display::DisplayObject {
     void set_width(double value) override;
     void set_height(double value) override;
     std::optional<device::Rect> getLocalBounds() const override;
+    void drawContent(draw::Painter& painter, const device::Affine& transform, double alpha) override;
 
     // The pictures of the lines, made when first asked for after a change; a line with no
     // picture (empty, or no font of the format's name) is null.

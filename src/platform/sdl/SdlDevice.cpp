@@ -1,0 +1,142 @@
+#include "platform/sdl/SdlDevice.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include "lang/Error.h"
+#include "platform/sdl/KeyMap.h"
+#include "platform/sdl/OpenAudio.h"
+#include "platform/sdl/SdlCodecs.h"
+#include "platform/sdl/SdlError.h"
+
+namespace platform::sdl {
+
+namespace {
+
+// SDL falls back to these when there is no display at all; a window there is seen by no one.
+bool isHeadlessDriver(const char* driver) {
+    return driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+}
+
+} // namespace
+
+SdlDevice::SdlDevice()
+    : m_start(SDL_GetPerformanceCounter())
+    , m_ticksPerSecond(static_cast<double>(SDL_GetPerformanceFrequency())) {}
+
+SdlDevice::~SdlDevice() = default;
+
+void SdlDevice::open(const device::WindowSettings& settings) {
+    if (m_window) {
+        throw lang::Error("The window is already open");
+    }
+    const std::string noDisplay = "Cannot open the window: no display available (SDL: ";
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0"); // a window, not a full screen
+    auto video = Subsystem::acquire(Subsystem::Kind::Video);
+    if (!video) {
+        throw lang::Error(noDisplay + sdlError() + ")");
+    }
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if (isHeadlessDriver(driver) && !(asked && std::strstr(asked, driver))) {
+        throw lang::Error(noDisplay + "only its " + driver + " video driver started)");
+    }
+    m_window = std::make_unique<WindowRenderer>(settings);
+    m_video = std::move(video);
+    m_quitReported = false;
+}
+
+device::Renderer& SdlDevice::renderer() {
+    if (!m_window) {
+        throw lang::Error("The window is not open");
+    }
+    return *m_window;
+}
+
+bool SdlDevice::pollEvent(device::InputEvent& event) {
+    if (!m_video) {
+        return false;
+    }
+    SDL_Event polled;
+    while (SDL_PollEvent(&polled)) {
+        if (translate(polled, event)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool SdlDevice::translate(const SDL_Event& from, device::InputEvent& to) {
+    using Type = device::InputEvent::Type;
+    to = device::InputEvent{};
+    switch (from.type) {
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+        to.type = from.type == SDL_KEYDOWN ? Type::KeyDown : Type::KeyUp;
+        to.keyCode = platformKeyCode(from.key.keysym.sym);
+        to.charCode = platformCharCode(from.key.keysym.sym, from.key.keysym.mod);
+        return to.keyCode != 0;
+    case SDL_WINDOWEVENT:
+        switch (from.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            to.type = Type::FocusGained;
+            return true;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            to.type = Type::FocusLost;
+            return true;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            to.type = Type::Resized;
+            to.width = from.window.data1;
+            to.height = from.window.data2;
+            return true;
+        case SDL_WINDOWEVENT_CLOSE:
+            break;
+        default:
+            return false;
+        }
+        [[fallthrough]];
+    case SDL_QUIT:
+        to.type = Type::Quit;
+        if (m_quitReported) {
+            return false;
+        }
+        m_quitReported = true;
+        return true;
+    default:
+        return false;
+    }
+}
+
+void SdlDevice::waitUntil(double seconds) {
+    const double remaining = seconds - now();
+    if (!(remaining > 0)) {
+        return;
+    }
+    const int milliseconds = static_cast<int>(std::min(std::ceil(remaining * 1000), 60'000.0));
+    if (m_video) {
+        SDL_WaitEventTimeout(nullptr, milliseconds); // wakes early for an event
+    } else {
+        SDL_Delay(static_cast<Uint32>(milliseconds));
+    }
+}
+
+double SdlDevice::now() const {
+    return static_cast<double>(SDL_GetPerformanceCounter() - m_start) / m_ticksPerSecond;
+}
+
+device::Audio& SdlDevice::audio() {
+    if (!m_audio) {
+        m_audio = openAudio([this] { return now(); });
+    }
+    return *m_audio;
+}
+
+device::Codecs& SdlDevice::codecs() {
+    if (!m_codecs) {
+        m_codecs = std::make_unique<SdlCodecs>();
+    }
+    return *m_codecs;
+}
+
+} // namespace platform::sdl

@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+#include <functional>
+#include <string>
+#include <vector>
+#include "ecs/Fixture.h"
+#include "ecs/core/ComponentMatchingFamily.h"
+#include "ecs/core/Engine.h"
+
+using ecs::core::Engine;
+using ecs::core::Entity;
+using ecs::core::Node;
+using ecs::core::NodeList;
+using fixture::Health;
+using fixture::Motion;
+using fixture::MoveNode;
+using fixture::Position;
+
+namespace {
+
+// An engine with one MoveNode list whose signals are counted, and one system that runs a given
+// action inside the update.
+struct Rig {
+    class Inside : public ecs::core::System {
+    public:
+        std::function<void()> action;
+        void update(double) override {
+            if (action) {
+                action();
+            }
+        }
+    };
+
+    Rig() {
+        list = engine.getNodeList(MoveNode::staticClass());
+        list->nodeAdded.add(ecs::signals::Signal1<Node*>::Listener::fromCallable([this](Node*) { ++added; }));
+        list->nodeRemoved.add(ecs::signals::Signal1<Node*>::Listener::fromCallable([this](Node*) { ++removed; }));
+        inside = lang::make<Inside>();
+        engine.addSystem(inside, 0);
+    }
+
+    lang::Ref<Entity> mover() {
+        auto entity = lang::make<Entity>();
+        entity->add(lang::make<Position>()).add(lang::make<Motion>());
+        engine.addEntity(entity);
+        return entity;
+    }
+    void during(std::function<void()> action) {
+        inside->action = std::move(action);
+        engine.update(0.1);
+        inside->action = nullptr;
+    }
+    MoveNode* node(size_t index) const {
+        Node* node = list->head.get();
+        while (index-- > 0) {
+            node = node->next.get();
+        }
+        return static_cast<MoveNode*>(node);
+    }
+    ecs::core::ComponentMatchingFamily& family() {
+        return *static_cast<ecs::core::ComponentMatchingFamily*>(
+            engine.families.get(MoveNode::staticClass()).asObject());
+    }
+
+    Engine engine;
+    lang::Ref<NodeList> list;
+    lang::Ref<Inside> inside;
+    int added = 0;
+    int removed = 0;
+};
+
+} // namespace
+
+TEST(ComponentMatchingFamily, AnEntityHasANodeExactlyWhileItHoldsEveryRequiredComponent) {
+    Rig rig;
+    auto entity = lang::make<Entity>();
+    auto position = lang::make<Position>();
+    entity->add(position);
+    rig.engine.addEntity(entity);
+    EXPECT_TRUE(rig.list->get_empty());
+
+    auto motion = lang::make<Motion>();
+    entity->add(motion);
+    ASSERT_FALSE(rig.list->get_empty());
+    MoveNode* node = rig.node(0);
+    EXPECT_EQ(rig.added, 1);
+    EXPECT_EQ(node->entity, entity);
+    EXPECT_EQ(node->position, position);
+    EXPECT_EQ(node->motion, motion);
+
+    entity->add(lang::make<Health>()); // not required: the node stays as it is
+    entity->remove(Health::staticClass());
+    rig.family().newEntity(entity.get()); // already has a node: nothing changes
+    EXPECT_EQ(rig.added, 1);
+    EXPECT_EQ(rig.removed, 0);
+    EXPECT_EQ(rig.node(0), node);
+
+    entity->remove(Motion::staticClass());
+    EXPECT_EQ(rig.removed, 1);
+    EXPECT_TRUE(rig.list->get_empty());
+}
+
+TEST(ComponentMatchingFamily, OutsideAnUpdateALeavingNodeIsClearedAndReusedAtOnce) {
+    Rig rig;
+    auto first = rig.mover();
+    auto second = rig.mover();
+    Node* firstNode = rig.node(0);
+    lang::Ref<Node> held(firstNode);
+
+    // Removing the entity a walk stands on ends the walk: the cleared node has no next.
+    int walked = 0;
+    for (auto walk = rig.list->iterator(); walk.hasNext();) {
+        walk.next();
+        ++walked;
+        if (walked == 1) {
+            rig.engine.removeEntity(first);
+        }
+    }
+    EXPECT_EQ(walked, 1);
+    auto* cleared = static_cast<MoveNode*>(firstNode);
+    EXPECT_FALSE(cleared->entity || cleared->position || cleared->motion || cleared->next);
+
+    rig.mover();
+    EXPECT_EQ(rig.node(1), firstNode); // the next entity to match gets that same node
+}
+
+TEST(ComponentMatchingFamily, DuringAnUpdateALeavingNodeStaysWholeUntilUpdateComplete) {
+    Rig rig;
+    std::vector<lang::Ref<Entity>> entities;
+    for (int i = 0; i < 5; ++i) {
+        entities.push_back(rig.mover());
+    }
+    std::vector<Node*> before;
+    for (size_t i = 0; i < 5; ++i) {
+        before.push_back(rig.node(i));
+    }
+    std::vector<Node*> visited;
+    int listenersDuring = 0;
+    rig.during([&] {
+        for (auto walk = rig.list->iterator(); walk.hasNext();) {
+            auto* node = static_cast<MoveNode*>(walk.next());
+            visited.push_back(node);
+            if (node == before[1]) {
+                rig.engine.removeEntity(entities[1]); // the node the walk stands on
+                rig.engine.removeEntity(entities[3]);
+                entities[4]->remove(Motion::staticClass());
+                EXPECT_EQ(node->entity, entities[1]); // still whole
+                EXPECT_TRUE(node->position && node->motion);
+                EXPECT_EQ(node->next.get(), before[2]);
+                rig.mover(); // must not receive a cached node
+                EXPECT_EQ(std::find(before.begin(), before.end(), rig.node(2)), before.end());
+                listenersDuring = rig.engine.updateComplete.numListeners;
+            }
+        }
+    });
+    EXPECT_EQ(visited, (std::vector<Node*>{before[0], before[1], before[2], rig.node(2)}));
+    EXPECT_EQ(listenersDuring, 1); // three removals, one release listener
+    EXPECT_EQ(rig.engine.updateComplete.numListeners, 0);
+
+    // After updateComplete the three cached nodes are free, handed out in the order they left.
+    rig.mover();
+    rig.mover();
+    rig.mover();
+    EXPECT_EQ(rig.node(3), before[1]);
+    EXPECT_EQ(rig.node(4), before[3]);
+    EXPECT_EQ(rig.node(5), before[4]);
+}
+
+TEST(ComponentMatchingFamily, ReplacingARequiredComponentGivesTheEntityANodeAtTheTail) {
+    Rig rig;
+    auto a = rig.mover();
+    rig.mover();
+    Node* old = rig.node(0);
+    auto replacement = lang::make<Position>();
+    rig.during([&] { a->add(replacement); });
+    EXPECT_EQ(rig.node(1)->position, replacement);
+    EXPECT_NE(rig.node(1), old); // during an update the old node waits on the cache
+    EXPECT_EQ(rig.removed, 1);
+    EXPECT_EQ(rig.added, 3);
+
+    auto other = lang::make<Position>();
+    Node* current = rig.node(1);
+    a->add(other); // outside an update the freed node is taken again at once
+    EXPECT_EQ(rig.node(1), current);
+    EXPECT_EQ(rig.node(1)->position, other);
+}

@@ -1,0 +1,167 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include "platform/Assets.h"
+#include "platform/Fakes.h"
+#include "platform/Lib.h"
+#include "platform/display/BitmapData.h"
+#include "platform/headless/HeadlessDevice.h"
+#include "platform/media/Sound.h"
+#include "platform/text/Font.h"
+
+using platform::Assets;
+using platform::AssetType;
+using platform::Lib;
+using testing::MatchesRegex;
+using testing::StrEq;
+using testing::ThrowsMessage;
+
+namespace {
+
+// A manifest the way the game's is: class-level maps that its initialize fills.
+Assets::PathMap s_path;
+Assets::TypeMap s_type;
+int s_initializations = 0;
+
+void initialize() {
+    ++s_initializations;
+    const std::tuple<const char*, const char*, AssetType> entries[] = {
+        {"gfx/a.img", "gfx/a.img", AssetType::IMAGE},     {"gfx/missing.png", "gfx/missing.png", AssetType::IMAGE},
+        {"gfx/bad.img", "gfx/bad.img", AssetType::IMAGE}, {"gfx/escape.png", "../outside.png", AssetType::IMAGE},
+        {"sfx/s.wav", "sfx/s.wav", AssetType::SOUND},     {"sfx/m.mp3", "sfx/m.mp3", AssetType::MUSIC},
+        {"fonts/f.ttf", "fonts/f.ttf", AssetType::FONT},  {"data/t.txt", "data/t.txt", AssetType::TEXT},
+    };
+    for (const auto& [id, path, type] : entries) {
+        s_path[id] = path;
+        s_type[id] = type;
+    }
+}
+
+class AssetsTest : public testing::Test {
+protected:
+    std::filesystem::path root = std::filesystem::temp_directory_path() /
+                                 ("assets-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                                  "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+
+    void SetUp() override {
+        s_path.clear();
+        s_type.clear();
+        s_initializations = 0;
+        write("gfx/a.img", std::string("IMG\x04\x03", 5));
+        write("gfx/bad.img", "garbage");
+        write("sfx/s.wav", "wave");
+        write("sfx/m.mp3", "music");
+        write("fonts/f.ttf", "TTFTest Sans");
+        write("data/t.txt", "hello\n");
+        Assets::registerManifest(&initialize, s_path, s_type);
+        Assets::setRoot(root);
+        Lib::setDevice(std::make_unique<platform::headless::HeadlessDevice>(
+            nullptr, std::make_unique<fakes::FakeCodecs>(), platform::headless::HeadlessAudio::fixedDuration(0.5)));
+    }
+    void TearDown() override {
+        Lib::reset();
+        Assets::reset();
+        std::filesystem::remove_all(root);
+    }
+    void write(const std::string& relative, const std::string& bytes) {
+        std::filesystem::create_directories((root / relative).parent_path());
+        std::ofstream(root / relative, std::ios::binary) << bytes;
+    }
+    std::string file(const std::string& relative) { return (root / relative).string(); }
+};
+
+} // namespace
+
+TEST_F(AssetsTest, AnUnlistedIdOrAnotherKindIsTracedAndGivesNothing) {
+    struct Row {
+        const char* what;
+        std::function<bool()> load; // true when an asset came back
+        const char* message;
+    };
+    const Row rows[] = {
+        {"unlisted image", [] { return bool(Assets::getBitmapData("gfx/nope.png", false)); },
+         "There is no asset of type IMAGE with id \"gfx/nope.png\""},
+        {"sound as image", [] { return bool(Assets::getBitmapData("sfx/s.wav")); },
+         "There is no asset of type IMAGE with id \"sfx/s.wav\""},
+        {"image as sound", [] { return bool(Assets::getSound("gfx/a.img")); },
+         "There is no asset of type SOUND or MUSIC with id \"gfx/a.img\""},
+        {"music as font", [] { return bool(Assets::getFont("sfx/m.mp3")); },
+         "There is no asset of type FONT with id \"sfx/m.mp3\""},
+        {"unlisted bytes", [] { return bool(Assets::getBytes("x")); }, "There is no asset with id \"x\""},
+        {"unlisted text", [] { return bool(Assets::getText("x")); }, "There is no asset with id \"x\""},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        testing::internal::CaptureStdout();
+        const bool loaded = row.load();
+        const std::string out = testing::internal::GetCapturedStdout();
+        EXPECT_FALSE(loaded);
+        EXPECT_EQ(out.substr(0, 7), "Assets:");
+        EXPECT_THAT(out, MatchesRegex("Assets:[0-9]+: .*"));
+        EXPECT_EQ(out.substr(out.find(": ") + 2), std::string(row.message) + "\n");
+    }
+    EXPECT_EQ(s_initializations, 1) << "the manifest is filled once, before the first lookup";
+}
+
+TEST_F(AssetsTest, AListedFileThatIsMissingCorruptOrOutsideIsAnErrorNamingIdAndFile) {
+    struct Row {
+        std::function<void()> load;
+        std::string message;
+    };
+    const Row rows[] = {
+        {[] { Assets::getBitmapData("gfx/missing.png"); }, "Cannot load asset \"gfx/missing.png\" (file " +
+                                                               file("gfx/missing.png") +
+                                                               "): the file is missing or unreadable"},
+        {[] { Assets::getBitmapData("gfx/bad.img", false); },
+         "Cannot load asset \"gfx/bad.img\" (file " + file("gfx/bad.img") + "): not an image: gfx/bad.img"},
+        {[] { Assets::getBitmapData("gfx/escape.png"); },
+         "Cannot load asset \"gfx/escape.png\": its path \"../outside.png\" leaves the asset folder"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.message);
+        EXPECT_THAT(row.load, ThrowsMessage<lang::Error>(StrEq(row.message)));
+    }
+    std::filesystem::remove(root / "sfx/s.wav");
+    EXPECT_THAT([] { Assets::getSound("sfx/s.wav"); },
+                ThrowsMessage<lang::Error>(StrEq("Cannot load asset \"sfx/s.wav\" (file " + file("sfx/s.wav") +
+                                                 "): the file is missing or unreadable")));
+}
+
+TEST_F(AssetsTest, TheCacheGivesTheSameBitmapDataAndNoCacheReadsTheFileAgain) {
+    auto cached = Assets::getBitmapData("gfx/a.img");
+    ASSERT_TRUE(cached);
+    EXPECT_EQ(cached->get_width(), 4);
+    EXPECT_EQ(Assets::getBitmapData("gfx/a.img"), cached);
+    write("gfx/a.img", std::string("IMG\x07\x02", 5));
+    auto fresh = Assets::getBitmapData("gfx/a.img", false);
+    EXPECT_NE(fresh, cached);
+    EXPECT_EQ(fresh->get_width(), 7);
+    EXPECT_NE(Assets::getBitmapData("gfx/a.img", false), fresh);
+    EXPECT_EQ(Assets::getBitmapData("gfx/a.img")->get_width(), 4) << "the cached one stays";
+}
+
+TEST_F(AssetsTest, SoundsFontsAndFilesLoadByKind) {
+    auto sound = Assets::getSound("sfx/s.wav");
+    auto music = Assets::getSound("sfx/m.mp3");
+    ASSERT_TRUE(sound && music);
+    EXPECT_EQ(Assets::getSound("sfx/s.wav"), sound) << "decoded once";
+    EXPECT_DOUBLE_EQ(music->get_length(), 500);
+
+    auto font = Assets::getFont("fonts/f.ttf");
+    ASSERT_TRUE(font);
+    EXPECT_EQ(font->fontName, "Test Sans");
+    EXPECT_EQ(platform::text::Font::find("Test Sans"), font->face()) << "text fields find it by name";
+
+    EXPECT_EQ(Assets::getText("data/t.txt"), "hello\n");
+    auto bytes = Assets::getBytes("gfx/a.img");
+    ASSERT_TRUE(bytes);
+    EXPECT_EQ(bytes->size(), 5u);
+}
+
+TEST(Assets, TheRootIsTheAssetsFolderBesideTheProgram) {
+    Assets::reset();
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe");
+    EXPECT_EQ(Assets::root(), exe.parent_path() / "assets");
+}
