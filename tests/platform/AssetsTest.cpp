@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <unistd.h>
 #include "platform/Assets.h"
 #include "platform/Fakes.h"
 #include "platform/Lib.h"
@@ -41,9 +42,10 @@ void initialize() {
 
 class AssetsTest : public testing::Test {
 protected:
+    // Other builds may run these tests at the same time: one folder per process.
     std::filesystem::path root = std::filesystem::temp_directory_path() /
-                                 ("assets-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                  "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                                 ("assets-test-" + std::to_string(::getpid()) + "-" +
+                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
 
     void SetUp() override {
         s_path.clear();
