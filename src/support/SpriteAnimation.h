@@ -34,7 +34,8 @@ class SpriteAnimation : public platform::display::Sprite {
     SpriteAnimation(const lang::Ref<platform::display::BitmapData>& bmd, int32_t spriteWidth, int32_t spriteHeight,
                     int32_t spriteScale = 1);
 
-    static Frames frameList(std::initializer_list<int32_t> columns) {
+    // A new frame list of these sheet columns.
+    static Frames frames(std::initializer_list<int32_t> columns) {
         return std::make_shared<const std::vector<int32_t>>(columns);
     }
 

@@ -17,8 +17,8 @@ class WalkerView : public SpriteAnimation {
     LANG_CLASS(WalkerView)
     WalkerView()
         : SpriteAnimation(nullptr, 32, 32, 2) {
-        addAnimation("stand", frameList({0, 1}), 5, true);
-        addAnimation("walk", frameList({0, 2, 3, 4}), 10, true);
+        addAnimation("stand", frames({0, 1}), 5, true);
+        addAnimation("walk", frames({0, 2, 3, 4}), 10, true);
         play("walk");
     }
 };
@@ -111,7 +111,7 @@ TEST(SpriteAnimation, StepsOneFrameWhenItsTimeIsReached) {
 
 TEST(SpriteAnimation, PutsTheCurrentCellUnderTheMask) {
     auto animation = sheet(40, 32, 2);
-    animation->addAnimation("a", SpriteAnimation::frameList({3}));
+    animation->addAnimation("a", SpriteAnimation::frames({3}));
     animation->play("a");
     EXPECT_EQ(animation->bmp->x, -(3 * 40 * 2) - 40.0);
     EXPECT_EQ(animation->bmp->y, -32.0);
@@ -119,8 +119,8 @@ TEST(SpriteAnimation, PutsTheCurrentCellUnderTheMask) {
 
 TEST(SpriteAnimation, PlaySelectsTheLastEntryOfTheIdAndRestarts) {
     auto animation = sheet();
-    auto shared = SpriteAnimation::frameList({4, 5});
-    animation->addAnimation("walk", SpriteAnimation::frameList({0, 1}), 5, false);
+    auto shared = SpriteAnimation::frames({4, 5});
+    animation->addAnimation("walk", SpriteAnimation::frames({0, 1}), 5, false);
     animation->addAnimation("walk", shared, 10, true);
     int calls = 0;
     animation->play("walk");
@@ -140,7 +140,7 @@ TEST(SpriteAnimation, PlaySelectsTheLastEntryOfTheIdAndRestarts) {
 
 TEST(SpriteAnimation, PlayOfAnUnknownIdKeepsTheSelectionAndResumes) {
     auto animation = sheet();
-    animation->addAnimation("walk", SpriteAnimation::frameList({0, 1, 2, 3}), 10, true);
+    animation->addAnimation("walk", SpriteAnimation::frames({0, 1, 2, 3}), 10, true);
     animation->play("walk");
     columnsAfter(*animation, {0.1, 0.1});
     animation->stop();
@@ -167,8 +167,8 @@ TEST(SpriteAnimation, PlayWithoutFramesTracesAndSelectsNothing) {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
         auto animation = sheet();
-        animation->addAnimation("empty", SpriteAnimation::frameList({}));
-        animation->addAnimation(std::nullopt, SpriteAnimation::frameList({1}));
+        animation->addAnimation("empty", SpriteAnimation::frames({}));
+        animation->addAnimation(std::nullopt, SpriteAnimation::frames({1}));
         EXPECT_EQ(traced([&] { animation->play(row.played); }), row.trace);
         EXPECT_EQ(animation->activeId, std::nullopt);
         EXPECT_EQ(columnsAfter(*animation, {0.0, 1.0}), (std::vector<int32_t>{0, 0}));
@@ -178,8 +178,8 @@ TEST(SpriteAnimation, PlayWithoutFramesTracesAndSelectsNothing) {
 
 TEST(SpriteAnimation, PlayKeepsTheTimeAccumulatedBefore) {
     auto animation = sheet();
-    animation->addAnimation("slow", SpriteAnimation::frameList({0, 1}), 1, true);
-    animation->addAnimation("fast", SpriteAnimation::frameList({5, 6}), 8, true);
+    animation->addAnimation("slow", SpriteAnimation::frames({0, 1}), 1, true);
+    animation->addAnimation("fast", SpriteAnimation::frames({5, 6}), 8, true);
     animation->play("slow");
     animation->update(0.0625);
     animation->play("fast");
@@ -189,8 +189,8 @@ TEST(SpriteAnimation, PlayKeepsTheTimeAccumulatedBefore) {
 
 TEST(SpriteAnimation, CallbacksFollowTheSteps) {
     auto animation = sheet();
-    animation->addAnimation("loop", SpriteAnimation::frameList({0, 1, 2, 3}), 10, true);
-    animation->addAnimation("once", SpriteAnimation::frameList({0, 1}), 10, false);
+    animation->addAnimation("loop", SpriteAnimation::frames({0, 1, 2, 3}), 10, true);
+    animation->addAnimation("once", SpriteAnimation::frames({0, 1}), 10, false);
     int loops = 0;
     animation->play("loop");
     animation->onLoopAnimation = counter(loops);
@@ -209,8 +209,8 @@ TEST(SpriteAnimation, CallbacksFollowTheSteps) {
 
 TEST(SpriteAnimation, AnEndedAnimationGoesOnToTheDefault) {
     auto animation = sheet();
-    animation->addAnimation("splat", SpriteAnimation::frameList({0, 1}), 10, false);
-    animation->addAnimation("idle", SpriteAnimation::frameList({7, 8}), 10, true);
+    animation->addAnimation("splat", SpriteAnimation::frames({0, 1}), 10, false);
+    animation->addAnimation("idle", SpriteAnimation::frames({7, 8}), 10, true);
     animation->defaultAnimation = "idle";
     animation->play("splat");
     columnsAfter(*animation, {0.1});
@@ -228,7 +228,7 @@ TEST(SpriteAnimation, AnEndedAnimationGoesOnToTheDefault) {
 
 TEST(SpriteAnimation, StopNextAndContinueStepByHand) {
     auto animation = sheet();
-    animation->addAnimation("once", SpriteAnimation::frameList({4, 5, 6}), 10, false);
+    animation->addAnimation("once", SpriteAnimation::frames({4, 5, 6}), 10, false);
     animation->play("once");
     animation->update(0.05);
     animation->stop();
@@ -256,7 +256,7 @@ TEST(SpriteAnimation, StopNextAndContinueStepByHand) {
 
 TEST(SpriteAnimation, SpeedAndLoopChangeOnlyTheSelection) {
     auto animation = sheet();
-    animation->addAnimation("walk", SpriteAnimation::frameList({0, 1, 2}), 10, false);
+    animation->addAnimation("walk", SpriteAnimation::frames({0, 1, 2}), 10, false);
     animation->play("walk");
     animation->setSpeed(0);
     EXPECT_EQ(columnsAfter(*animation, {0.5, 10.0}), (std::vector<int32_t>{0, 0}));
