@@ -68,7 +68,15 @@ def mock_screen(recinto, panel):
     for i, (x, y, f) in enumerate(((200, 120, 0), (470, 220, 1), (650, 80, 2), (380, 455, 3), (720, 560, 0))):
         put(gfx_gamers.gamer_cells(gfx_gamers.GAMERS[i])[f], x, y)
     put(killer[7], 410, 460)
-    put(killer[12], 600, 400)
+    put(killer[15], 600, 400)
+    # where those two strikes land: a hit circle of radius 16, 32 pixels
+    # beside the player and 12 below
+    for (hx, hy) in ((410 - 32, 460 + 12), (600 + 32, 400 + 12)):
+        for y in range(hy - 16, hy + 17):
+            for x in range(hx - 16, hx + 17):
+                d = (x - hx) ** 2 + (y - hy) ** 2
+                if 15 * 15 <= d <= 16 * 16:
+                    s.put(x, y, (255, 0, 255, 200))
     s.blit(panel.scaled(2), 2, 2)
     font = glyphs.VISITOR1
     px = 32 // font["em"]

@@ -48,7 +48,7 @@ cc.
 c..
 """
 
-SPECKS = """
+GRIT = """
 s.....c
 .......
 ...s...
@@ -109,6 +109,22 @@ rRRRRRr
 rRR.RRr
 rR...Rr
 .r...r.
+"""
+
+# A pillar standing in the side wall, a brazier burning on top of it.
+PILLAR = """
+uuuuuuuuuuuu
+uTTTTTTTTTju
+uTtttttttTju
+uTtooooootju
+uTtoFFfFotju
+uTtoFfefotju
+uTtoFeeFotju
+uTtoFfFFotju
+uTtoooooTtju
+uTttttttttju
+uTjjjjjjjjju
+uuuuuuuuuuuu
 """
 
 DRAIN = """
@@ -229,6 +245,23 @@ def _side_walls(c):
         c.put(W - 1 - SIDE, y, WALL["u"])
 
 
+def _pillars(c):
+    glow = (255, 170, 60)
+    for y in (56, 128, 200):
+        for left in (True, False):
+            x = 0 if left else W - 13
+            # warm light on the floor around the fire
+            cx, cy = (x + 6, y + 7)
+            for yy in range(cy - 26, cy + 27):
+                for xx in range(cx - 30, cx + 31):
+                    d = ((xx - cx) / 30.0) ** 2 + ((yy - cy) / 26.0) ** 2
+                    if d < 1.0 and SIDE < xx < W - SIDE - 1:
+                        p = c.get(xx, yy)
+                        k = 0.16 * (1.0 - d)
+                        c.put(xx, yy, tuple(min(255, int(p[i] + (glow[i] - p[i]) * k)) for i in range(3)) + (255,))
+            c.draw(PILLAR, WALL, x, y, mirror=not left)
+
+
 def _front_barrier(c):
     for y in range(BOTTOM, H):
         for x in range(W):
@@ -259,7 +292,7 @@ def recinto():
     for (x, y) in ((52, 100), (150, 212), (290, 60), (340, 180), (230, 268), (20, 262), (118, 38)):
         c.draw(CRACK, DETAIL, x, y)
     for (x, y) in ((80, 52), (180, 117), (270, 230), (366, 134), (40, 196), (310, 276), (130, 276)):
-        c.draw(SPECKS, DETAIL, x, y)
+        c.draw(GRIT, DETAIL, x, y)
     for (x, y) in ((66, 141), (212, 61), (359, 253), (98, 237)):
         c.draw(CHIP, DETAIL, x, y)
     for (x, y) in ((9, 286), (380, 286), (9, 22), (160, 286), (380, 22)):
@@ -301,4 +334,5 @@ def recinto():
                 f *= 0.78 + 0.22 * dx / 4
             if f < 1.0:
                 c.px[y * W + x] = _shade(c.px[y * W + x], f)
+    _pillars(c)
     return c

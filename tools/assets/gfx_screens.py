@@ -14,7 +14,7 @@ WHITE = hexcolor("ffffff")
 # Title lettering, 2-pixel strokes: capitals 11 rows, lower case 8 rows
 # (top 3), the tail of the Q one row below the baseline.
 TITLE = {
-    "Q": (0, ".######./########/##....##/##....##/##....##/##....##/##....##/##.##.##/##..####/########/.#######/......##"),
+    "Q": (0, ".######../########./##....##./##....##./##....##./##....##./##....##./##.##.##./##..####./########./.########/.......##"),
     "T": (0, "########/########/...##.../...##.../...##.../...##.../...##.../...##.../...##.../...##.../...##..."),
     "Z": (0, "########/########/.....###/....###./...###../..###.../.###..../###...../##....../########/########"),
     "G": (0, ".######./########/##....##/##....../##....../##.#####/##.#####/##....##/##....##/########/.######."),
@@ -141,8 +141,9 @@ def intro():
                 c.px[y * w + x] = (int(p[0] * g), int(p[1] * g), int(p[2] * g), 255)
     # the cast: the player with his cleaver raised, gamers coming in
     blood = gfx_blood.blood_cells()
-    c.blit(blood[5].scaled(2), 150, 136)
-    c.blit(blood[3].scaled(2), 96, 196)
+    c.blit(blood[2].scaled(2), 168, 154)
+    c.blit(blood[5].scaled(2), 96, 196)
+    c.blit(blood[4].scaled(2), 296, 200)
     killer = gfx_killer.killer_cells()
     c.blit(killer[5].scaled(3), 200 - 60, 88)
     for i, (x, y, frame) in enumerate(((30, 96, 0), (318, 92, 2), (74, 150, 1), (286, 156, 3), (8, 170, 2))):
@@ -153,7 +154,7 @@ def intro():
     c.blit(title, (w - title.w) // 2, 12)
     # press enter
     pe = text_art(glyphs.VOLTER, "Press Enter", hexcolor("fff0a0"), 2)
-    c.blit(pe, (w - pe.w) // 2, 196)
+    c.blit(pe, (w - pe.w) // 2, 204)
     # keys
     kx, ky = 62, 244
     c.blit(keycap(15, 14, ARROW_UP), kx + 16, ky)

@@ -54,14 +54,8 @@ def _filter_rows(raw, width, height, bpp):
 def encode_png(width, height, rgba):
     """rgba: bytes of width*height*4. Returns PNG file bytes."""
     assert len(rgba) == width * height * 4
-    opaque = all(rgba[i] == 255 for i in range(3, len(rgba), 4))
-    if opaque:
-        raw = bytearray()
-        for i in range(0, len(rgba), 4):
-            raw += rgba[i:i + 3]
-        bpp, ctype = 3, 2
-    else:
-        raw, bpp, ctype = rgba, 4, 6
+    # always RGBA, also for opaque images, so every image loads in one format
+    raw, bpp, ctype = rgba, 4, 6
     ihdr = struct.pack(">IIBBBBB", width, height, 8, ctype, 0, 0, 0)
     idat = zlib.compress(_filter_rows(bytes(raw), width, height, bpp), 9)
     return b"\x89PNG\r\n\x1a\n" + _chunk(b"IHDR", ihdr) + _chunk(b"IDAT", idat) + _chunk(b"IEND", b"")

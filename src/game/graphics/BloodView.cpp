@@ -6,9 +6,9 @@
 namespace com::dravik::zantrovel::graphics {
 
 const std::vector<BloodView::Frames> BloodView::frameList = {
-    SpriteAnimation::frameList({0, 2}), SpriteAnimation::frameList({0, 3}), SpriteAnimation::frameList({0, 4}),
-    SpriteAnimation::frameList({0, 5}), SpriteAnimation::frameList({1, 3}), SpriteAnimation::frameList({1, 4}),
-    SpriteAnimation::frameList({1, 5})};
+    SpriteAnimation::frames({0, 2}), SpriteAnimation::frames({0, 3}), SpriteAnimation::frames({0, 4}),
+    SpriteAnimation::frames({0, 5}), SpriteAnimation::frames({1, 3}), SpriteAnimation::frames({1, 4}),
+    SpriteAnimation::frames({1, 5})};
 
 BloodView::BloodView()
     : SpriteAnimation(platform::Assets::getBitmapData("gfx/blood.png", false), 32, 32, 2) {

@@ -19,7 +19,7 @@ const std::vector<std::string> EnemyView::bmpList = {"gamer01.png", "gamer02.png
 
 EnemyView::EnemyView()
     : SpriteAnimation(pickSheet(), 32, 32, 2) {
-    addAnimation("walk", frameList({0, 1, 2, 3}), 10, true);
+    addAnimation("walk", frames({0, 1, 2, 3}), 10, true);
     play("walk");
 }
 
