@@ -5,6 +5,7 @@
 #include "ecs/core/Node.h"
 #include "game/common/SystemPriorities.h"
 #include "game/nodes/GameNode.h"
+#include "game/nodes/ScoreNode.h"
 #include "game/systems/AnimationSystem.h"
 #include "game/systems/CollisionSystem.h"
 #include "game/systems/GlobalKeysSystem.h"
@@ -70,6 +71,12 @@ std::shared_ptr<platform::device::SoundData> decodeByName(std::span<const unsign
     if (name.find("drel_zantrovel") != std::string::npos) {
         return std::make_shared<TimedSound>(kCueSeconds);
     }
+    const char* hits[] = {"hit1", "hit3", "splat"};
+    for (int i = 0; i < 3; ++i) {
+        if (name.find(hits[i]) != std::string::npos) {
+            return std::make_shared<TimedSound>(kHitSeconds[i]);
+        }
+    }
     return std::make_shared<TimedSound>(kEffectSeconds);
 }
 
@@ -84,7 +91,7 @@ World::World(uint64_t seedValue) {
     platform::Random::setSeed(seedValue);
 
     engine = lang::make<ecs::core::Engine>();
-    creator = lang::make<zantrovel::common::EntityCreator>(engine);
+    creator = lang::make<zantrovel::common::EntityCreator>(engine.get());
     config = lang::make<zantrovel::common::GameConfig>();
     config->width = 800;
     config->height = 600;
@@ -96,6 +103,9 @@ World::~World() {
     // The systems hold the factory, which holds the engine: taking them out breaks that cycle.
     engine->removeAllSystems();
     engine->removeAllEntities();
+    rules = nullptr;
+    collisions = nullptr;
+    render = nullptr;
     platform::Lib::reset();
 }
 
@@ -104,11 +114,11 @@ void World::buildGame() {
     namespace systems = zantrovel::systems;
     add<systems::GlobalKeysSystem>(SystemPriorities::INPUT, config, keyPoll);
     add<systems::KillerControlSystem>(SystemPriorities::INPUT, config, keyPoll);
-    add<systems::PlayingGameStateSystem>(SystemPriorities::GAME_STATE, creator, config);
+    rules = add<systems::PlayingGameStateSystem>(SystemPriorities::GAME_STATE, creator, config);
     add<systems::MovementSystem>(SystemPriorities::UPDATE, config);
     add<systems::AnimationSystem>(SystemPriorities::UPDATE);
-    add<systems::CollisionSystem>(SystemPriorities::UPDATE, creator);
-    add<systems::RenderSystem>(SystemPriorities::RENDER, container);
+    collisions = add<systems::CollisionSystem>(SystemPriorities::UPDATE, creator);
+    render = add<systems::RenderSystem>(SystemPriorities::RENDER, container);
     createGame();
 }
 
@@ -167,6 +177,16 @@ int World::count(const lang::Class& componentClass) const {
         n += entity->has(componentClass) ? 1 : 0;
     }
     return n;
+}
+
+zantrovel::graphics::ScoreView& World::panel() const {
+    auto list = engine->getNodeList(zantrovel::nodes::ScoreNode::staticClass());
+    return static_cast<zantrovel::graphics::ScoreView&>(
+        *static_cast<zantrovel::nodes::ScoreNode&>(*list->head).display->displayObject);
+}
+
+std::pair<std::string, std::string> World::panelTexts() const {
+    return {panel().text->get_text(), panel().energy->get_text()};
 }
 
 } // namespace systemstest

@@ -13,7 +13,11 @@
 #include "game/components/PlayingGameState.h"
 #include "game/nodes/EnemyCollisionNode.h"
 #include "game/nodes/HitCollisionNode.h"
+#include "game/graphics/ScoreView.h"
 #include "game/nodes/KillerNode.h"
+#include "game/systems/CollisionSystem.h"
+#include "game/systems/PlayingGameStateSystem.h"
+#include "game/systems/RenderSystem.h"
 #include "input/KeyPoll.h"
 #include "lang/Ref.h"
 #include "platform/display/Sprite.h"
@@ -31,6 +35,7 @@ inline constexpr double kFrame = 1.0 / 61.0;
 inline constexpr double kMusicSeconds = 1.0;
 inline constexpr double kCueSeconds = 0.5;
 inline constexpr double kEffectSeconds = 0.25;
+inline constexpr double kHitSeconds[] = {0.1, 0.2, 0.3}; // "sfx/hit1.wav", "sfx/hit3.wav", "sfx/splat.wav"
 
 class World {
 public:
@@ -67,6 +72,9 @@ public:
     std::vector<zantrovel::nodes::HitCollisionNode*> hitNodes() const;
     // How many entities of the engine hold a component of the class.
     int count(const lang::Class& componentClass) const;
+    // The score panel's view and its two texts.
+    zantrovel::graphics::ScoreView& panel() const;
+    std::pair<std::string, std::string> panelTexts() const;
     platform::headless::HeadlessDevice& device() const { return *m_device; }
     size_t playing() const { return m_device->headlessAudio().playingCount(); }
 
@@ -75,6 +83,10 @@ public:
     lang::Ref<zantrovel::common::GameConfig> config;
     lang::Ref<platform::display::Sprite> container;
     lang::Ref<net::oshvenn::input::KeyPoll> keyPoll;
+    // Set by buildGame.
+    lang::Ref<zantrovel::systems::PlayingGameStateSystem> rules;
+    lang::Ref<zantrovel::systems::CollisionSystem> collisions;
+    lang::Ref<zantrovel::systems::RenderSystem> render;
 
 private:
     platform::headless::HeadlessDevice* m_device; // owned by the platform's Lib

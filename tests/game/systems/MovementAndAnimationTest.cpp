@@ -1,0 +1,118 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <vector>
+#include "World.h"
+#include "game/components/Animation.h"
+#include "game/components/Display.h"
+#include "game/systems/AnimationSystem.h"
+#include "game/systems/MovementSystem.h"
+#include "platform/display/Sprite.h"
+#include "support/SpriteAnimation.h"
+
+namespace {
+
+using namespace systemstest;
+namespace components = com::dravik::zantrovel::components;
+namespace systems = com::dravik::zantrovel::systems;
+
+// One row: an entity from the factory (the player keeps y inside the playfield, an enemy does not),
+// its place, velocity and damping, one frame, and where it ends. Playfield 800 x 600.
+TEST(MovementSystem, IntegratesClampsAndDamps) {
+    struct Row {
+        const char* name;
+        bool player;
+        double x, y, vx, vy, damping, time;
+        double wantX, wantY, wantVx, wantVy;
+    };
+    const Row rows[] = {
+        {"held at the left edge", true, 5, 300, -300, 0, 0, 0.05, 0, 300, -300, 0},
+        {"held at the right edge", true, 795, 300, 300, 0, 0, 0.05, 800, 300, 300, 0},
+        {"player held at the bottom", true, 400, 590, 0, 300, 0, 0.1, 400, 600, 0, 300},
+        {"player held at the top", true, 400, 10, 0, -300, 0, 0.1, 400, 0, 0, -300},
+        {"enemy above the top", false, 400, -100, 0, 15, 0, 0.05, 400, -99.25, 0, 15},
+        {"enemy below the bottom", false, 400, 599, 0, 100, 0, 0.1, 400, 609, 0, 100},
+        {"enemy held at x while falling", false, 700, 100, 5000, 15, 0, 0.1, 800, 101.5, 5000, 15},
+        {"enemy held at 0 while falling", false, 100, 100, -5000, 15, 0, 0.1, 0, 101.5, -5000, 15},
+        {"damping after the move", true, 100, 100, 25, -5, 100, 0.1, 102.5, 99.5, 15, 0},
+        {"damping through 0 stops at 0", true, 100, 100, -10, 10, 100, 0.1, 99, 101, 0, 0},
+        {"frame time 0", false, 123.5, 45.25, 80, 15, 0, 0.0, 123.5, 45.25, 80, 15},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        World world;
+        world.add<systems::MovementSystem>(2, world.config);
+        auto entity = row.player ? world.creator->createKiller(row.x, row.y, 500, 1000, row.damping)
+                                 : world.creator->createEnemy(row.x, row.y, row.vx, row.vy);
+        auto motion = entity->get<components::Motion>();
+        motion->velocity = {row.vx, row.vy};
+        world.frame(row.time);
+        const auto& p = entity->get<components::Position>()->position;
+        EXPECT_DOUBLE_EQ(p.x, row.wantX);
+        EXPECT_DOUBLE_EQ(p.y, row.wantY);
+        EXPECT_DOUBLE_EQ(motion->velocity.x, row.wantVx);
+        EXPECT_DOUBLE_EQ(motion->velocity.y, row.wantVy);
+    }
+}
+
+// A view that notes the frame times it is given.
+class TimedView : public platform::display::Sprite {
+    LANG_CLASS(TimedView)
+    void update(double time) { times.push_back(time); }
+    std::vector<double> times;
+};
+
+class StillView : public platform::display::Sprite {
+    LANG_CLASS(StillView)
+};
+
+lang::Ref<ecs::core::Entity> animated(World& world, const lang::Ref<lang::Object>& view) {
+    auto entity = lang::make<ecs::core::Entity>();
+    entity->add(lang::make<components::Animation>());
+    entity->add(lang::make<components::Display>(view));
+    world.engine->addEntity(entity);
+    return entity;
+}
+
+TEST(AnimationSystem, CallsEveryAnimatedViewsUpdateByNameWithTheFrameTime) {
+    World world;
+    world.add<systems::AnimationSystem>(2);
+    auto first = lang::make<TimedView>();
+    auto second = lang::make<TimedView>();
+    animated(world, first);
+    animated(world, second);
+    auto notAnimated = lang::make<TimedView>();
+    auto plain = lang::make<ecs::core::Entity>();
+    plain->add(lang::make<components::Display>(notAnimated));
+    world.engine->addEntity(plain);
+
+    world.frame(0.25);
+    world.frame(0.0);
+    EXPECT_EQ(first->times, (std::vector<double>{0.25, 0.0}));
+    EXPECT_EQ(second->times, (std::vector<double>{0.25, 0.0}));
+    EXPECT_TRUE(notAnimated->times.empty());
+}
+
+TEST(AnimationSystem, AdvancesTheFactorysViews) {
+    World world;
+    world.add<systems::AnimationSystem>(2);
+    auto enemy = world.creator->createEnemy(100, 100, 0, 15);
+    auto& view = static_cast<com::dravik::SpriteAnimation&>(*enemy->get<components::Display>()->displayObject);
+    ASSERT_EQ(view.activeId, "walk");
+    world.frame(0.05); // "walk" runs at 10 frames per second
+    EXPECT_EQ(view.currentFrame, 0);
+    world.frame(0.05);
+    EXPECT_EQ(view.currentFrame, 1);
+}
+
+TEST(AnimationSystem, AViewWithoutUpdateFails) {
+    World world;
+    world.add<systems::AnimationSystem>(2);
+    animated(world, lang::make<StillView>());
+    EXPECT_THAT([&] { world.frame(); }, testing::ThrowsMessage<lang::Error>(testing::StrEq("Null Function Pointer")));
+}
+
+} // namespace
+
+LANG_REGISTER(TimedView, "systemstest.TimedView", platform::display::Sprite,
+              [](auto& c) { c.template method<&TimedView::update>("update"); })
+LANG_REGISTER(StillView, "systemstest.StillView", platform::display::Sprite)
