@@ -1,6 +1,7 @@
 #include "game/Main.h"
 
 #include "game/Zantrovel.h"
+#include "ecs/core/Engine.h"
 #include "ecs/tick/ITickProvider.h"
 #include "platform/Lib.h"
 #include "platform/display/Stage.h"
@@ -31,10 +32,12 @@ void Main::onEnterFrame(platform::events::Event&) {
 void Main::setStage(platform::display::Stage* stage) {
     Sprite::setStage(stage);
     if (!stage && m_game) {
-        // The game and this sprite refer to each other through the clock and the render system.
+        // The game refers back to this sprite (its clock and render system) and the systems to their
+        // node lists, whose listeners refer back to them: take them apart before letting go.
         if (m_game->tickProvider) {
             m_game->tickProvider->stop();
         }
+        m_game->engine->removeAllSystems();
         m_game = nullptr;
     }
 }

@@ -34,10 +34,12 @@ struct GameOnStage {
         stage->addChild(container);
         game = make<zantrovel::Zantrovel>(container, 640, 480);
     }
+    // Taken apart as the document sprite does when it leaves the stage.
     ~GameOnStage() {
         if (game->tickProvider) {
             game->tickProvider->stop();
         }
+        game->engine->removeAllSystems();
         stage->removeChild(container);
     }
     int entitiesWith(const char* componentClass) const {
