@@ -65,7 +65,8 @@ void Engine::removeAllSystems() {
 
 void Engine::addEntity(lang::Ref<Entity> entity) {
     const std::string& name = entity->get_name();
-    if (entityNames.find(name) != entityNames.end()) {
+    // Also for an entity of this engine whose name entry a rename took over.
+    if (entityNames.find(name) != entityNames.end() || entity->m_engine == this) {
         throw lang::Error("The entity name " + name + " is already in use by another entity.");
     }
     if (entity->m_engine) {
@@ -77,7 +78,8 @@ void Engine::addEntity(lang::Ref<Entity> entity) {
     entity->componentAdded.add(ComponentListener::bindWeak<&Engine::componentAdded>(this));
     entity->componentRemoved.add(ComponentListener::bindWeak<&Engine::componentRemoved>(this));
     entity->nameChanged.add(NameListener::bindWeak<&Engine::entityNameChanged>(this));
-    for (size_t i = 0; i < families.size(); ++i) {
+    // A family's listeners may take the entity out again: the families after it then hear no more.
+    for (size_t i = 0; i < families.size() && entity->m_engine == this; ++i) {
         familyAt(i)->newEntity(entity.get());
     }
     entityAdded.dispatch(entity.get());
@@ -123,13 +125,13 @@ void Engine::removeAllEntities() {
 }
 
 void Engine::componentAdded(Entity* entity, const lang::Class& componentClass) {
-    for (size_t i = 0; i < families.size(); ++i) {
+    for (size_t i = 0; i < families.size() && entity->m_engine == this; ++i) {
         familyAt(i)->componentAddedToEntity(entity, componentClass);
     }
 }
 
 void Engine::componentRemoved(Entity* entity, const lang::Class& componentClass) {
-    for (size_t i = 0; i < families.size(); ++i) {
+    for (size_t i = 0; i < families.size() && entity->m_engine == this; ++i) {
         familyAt(i)->componentRemovedFromEntity(entity, componentClass);
     }
 }

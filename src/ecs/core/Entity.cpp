@@ -38,7 +38,8 @@ Entity& Entity::add(const lang::Ref<lang::Object>& component) {
 
 Entity& Entity::add(const lang::Ref<lang::Object>& component, const lang::Class& componentClass) {
     auto self = keepAlive(this);
-    if (components.exists(componentClass)) {
+    // A removal listener may put another component of the class on: that one leaves announced too.
+    while (components.exists(componentClass)) {
         remove(componentClass);
     }
     components.set(componentClass, lang::Dynamic(component));

@@ -128,6 +128,10 @@ TEST(EngineEntities, TheNameIndexFollowsRenames) {
 
     a->set_name("b"); // taken by b: no error, the name now finds a
     EXPECT_EQ(engine.getEntityByName("b"), a.get());
+    engine.removeEntity(b); // takes the entry under its name, which was a's
+    EXPECT_EQ(engine.getEntityByName("b"), nullptr);
+    EXPECT_THAT([&] { engine.addEntity(a); }, // still in the engine
+                ThrowsMessage<lang::Error>(StrEq("The entity name b is already in use by another entity.")));
 
     outside->set_name("a2");
     EXPECT_EQ(engine.getEntityByName("a2"), nullptr);

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 #include "ecs/Fixture.h"
 #include "ecs/core/Entity.h"
 #include "ecs/core/EntityList.h"
@@ -111,6 +112,22 @@ TEST(Entity, ListenersMayChangeTheEntityTheyHearAbout) {
     EXPECT_TRUE(entity->has(Position::staticClass()));
     entity->remove(Motion::staticClass());
     EXPECT_FALSE(entity->has(Position::staticClass()));
+}
+
+TEST(Entity, AComponentPutOnByARemovalListenerDuringAReplacementLeavesAnnouncedToo) {
+    auto entity = lang::make<Entity>();
+    auto intruder = lang::make<Position>();
+    auto last = lang::make<Position>();
+    entity->add(lang::make<Position>());
+    int removals = 0;
+    entity->componentRemoved.add(Entity::ComponentSignal::Listener::fromCallable([&](Entity* e, const lang::Class&) {
+        if (++removals == 1) {
+            e->add(intruder);
+        }
+    }));
+    entity->add(last);
+    EXPECT_EQ(removals, 2);
+    EXPECT_EQ(entity->get(Position::staticClass()), last);
 }
 
 TEST(EntityList, KeepsOrderOfAdditionAndAWalkSurvivesRemovingItsEntity) {
