@@ -43,9 +43,9 @@ void initialize() {
 class AssetsTest : public testing::Test {
 protected:
     // Other builds may run these tests at the same time: one folder per process.
-    std::filesystem::path root = std::filesystem::temp_directory_path() /
-                                 ("assets-test-" + std::to_string(::getpid()) + "-" +
-                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::path root =
+        std::filesystem::temp_directory_path() / ("assets-test-" + std::to_string(::getpid()) + "-" +
+                                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
 
     void SetUp() override {
         s_path.clear();

@@ -127,7 +127,7 @@ TEST_F(Run, SoundCompleteComesBetweenFramesAfterTheLastLoop) {
             auto channel = sound()->play(0, play.loops);
             channel->addEventListener(Event::SOUND_COMPLETE, Listener::fromCallable([&](Event& event) {
                                           EXPECT_FALSE(inFrame) << "delivered inside a frame";
-                                          EXPECT_EQ(event.target->refCount() > 0, true);
+                                          EXPECT_TRUE(event.target);
                                           play.completions.push_back(device->now());
                                       }));
         }

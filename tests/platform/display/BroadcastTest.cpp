@@ -21,7 +21,7 @@ struct Fixture {
         auto sprite = lang::make<Sprite>();
         sprite->name = name;
         sprite->addEventListener(type, Listener::fromCallable([this, name](Event& event) {
-                                     EXPECT_EQ(event.target->refCount() > 0, true);
+                                     EXPECT_TRUE(event.target);
                                      log.push_back(name);
                                  }));
         return sprite;

@@ -194,7 +194,7 @@ TEST(StagePixels, ATextFieldDrawsTheFontsPictureInsideItsBox) {
     field->setTextFormat(format);
     field->set_defaultTextFormat(format);
     field->embedFonts = true;
-    field->set_text("12\n3");
+    field->set_text("1234\n5");
     field->selectable = false;
     field->x = 10;
     field->y = 5;
@@ -202,8 +202,8 @@ TEST(StagePixels, ATextFieldDrawsTheFontsPictureInsideItsBox) {
     stage->addChild(field);
     const Pixels frame = offscreen::draw(*stage);
 
-    auto first = font->face()->render("12", 32, 0xFFFFFF);
-    auto second = font->face()->render("3", 32, 0xFFFFFF);
+    auto first = font->face()->render("1234", 32, 0xFFFFFF);
+    auto second = font->face()->render("5", 32, 0xFFFFFF);
     const int lineHeight = font->face()->lineHeight(32);
     ASSERT_GT(first->width, 28) << "the test needs a first line wider than the box";
     // The line's coverage at a stage pixel, inside the box.
