@@ -30,17 +30,17 @@ void SdlDevice::open(const device::WindowSettings& settings) {
     if (m_window) {
         throw lang::Error("The window is already open");
     }
-    const std::string noDisplay = "Cannot open the window: no display available (SDL: ";
+    const std::string noDisplay = "Cannot open the window: no display available (SDL";
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0"); // a window, not a full screen
     auto video = Subsystem::acquire(Subsystem::Kind::Video);
     if (!video) {
-        throw lang::Error(noDisplay + sdlError() + ")");
+        throw lang::Error(noDisplay + ": " + sdlError() + ")");
     }
     const char* driver = SDL_GetCurrentVideoDriver();
     const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
     if (isHeadlessDriver(driver) && !(asked && std::strstr(asked, driver))) {
-        throw lang::Error(noDisplay + "only its " + driver + " video driver started)");
+        throw lang::Error(noDisplay + " found only its " + driver + " video driver)");
     }
     m_window = std::make_unique<WindowRenderer>(settings);
     m_video = std::move(video);
