@@ -24,9 +24,9 @@ class CollisionSystem : public ecs::core::System {
     void addToEngine(ecs::core::Engine& engine) override;
 
     lang::Ref<common::EntityCreator> creator;
-    lang::Ref<ecs::core::NodeList> hits;    // of HitCollisionNode
-    lang::Ref<ecs::core::NodeList> enemies; // of EnemyCollisionNode
-    lang::Ref<ecs::core::NodeList> games;   // of PlayingGameNode
+    lang::Ref<ecs::core::NodeList> hits;                      // of HitCollisionNode
+    lang::Ref<ecs::core::NodeList> enemies;                   // of EnemyCollisionNode
+    lang::Ref<ecs::core::NodeList> games;                     // of PlayingGameNode
     std::vector<lang::Ref<platform::media::Sound>> hitSounds; // hit1, hit3, splat
     lang::Ref<platform::media::SoundChannel> hitChannel;      // the latest hit sound's
 };

@@ -101,8 +101,8 @@ void KillerControlSystem::updateNode(ecs::core::Node* node, double time) {
 
 using com::dravik::zantrovel::systems::KillerControlSystem;
 
-LANG_REGISTER(KillerControlSystem, "com.dravik.zantrovel.systems.KillerControlSystem",
-              ecs::tools::ListIteratingSystem, [](auto& c) {
+LANG_REGISTER(KillerControlSystem, "com.dravik.zantrovel.systems.KillerControlSystem", ecs::tools::ListIteratingSystem,
+              [](auto& c) {
                   c.template field<&KillerControlSystem::config>("config")
                       .template field<&KillerControlSystem::keyPoll>("keyPoll")
                       .template method<&KillerControlSystem::updateNode>("updateNode");

@@ -58,6 +58,6 @@ using com::dravik::zantrovel::systems::MovementSystem;
 
 LANG_REGISTER(MovementSystem, "com.dravik.zantrovel.systems.MovementSystem", ecs::tools::ListIteratingSystem,
               [](auto& c) {
-                  c.template field<&MovementSystem::config>("config")
-                      .template method<&MovementSystem::updateNode>("updateNode");
+                  c.template field<&MovementSystem::config>("config").template method<&MovementSystem::updateNode>(
+                      "updateNode");
               })

@@ -42,7 +42,8 @@ PlayingGameStateSystem::~PlayingGameStateSystem() {
     // The channel's listener does not own this system; it must not outlive it.
     if (musicChannel) {
         musicChannel->removeEventListener(
-            platform::events::Event::SOUND_COMPLETE, platform::events::Listener::bindWeak<&PlayingGameStateSystem::loopReset>(this));
+            platform::events::Event::SOUND_COMPLETE,
+            platform::events::Listener::bindWeak<&PlayingGameStateSystem::loopReset>(this));
     }
 }
 
@@ -50,8 +51,8 @@ void PlayingGameStateSystem::playMusic(int32_t loops) {
     // A missing music asset or a refused playback leaves the game silent, not broken.
     musicChannel = music ? music->play(0, loops) : nullptr;
     if (musicChannel) {
-        musicChannel->addEventListener(
-            platform::events::Event::SOUND_COMPLETE, platform::events::Listener::bindWeak<&PlayingGameStateSystem::loopReset>(this));
+        musicChannel->addEventListener(platform::events::Event::SOUND_COMPLETE,
+                                       platform::events::Listener::bindWeak<&PlayingGameStateSystem::loopReset>(this));
     }
 }
 

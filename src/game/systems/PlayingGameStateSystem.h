@@ -46,8 +46,8 @@ class PlayingGameStateSystem : public ecs::core::System {
     lang::Ref<platform::media::SoundChannel> musicChannel;
     lang::Ref<platform::media::Sound> vorsk;
     lang::Ref<platform::media::SoundChannel> vorskChannel; // set once, when the first round starts
-    int32_t enemyCount = 0;     // enemies come to rest at the bottom, ever
-    int32_t lastEnemyCount = 0; // enemyCount at the last energy charge
+    int32_t enemyCount = 0;                                // enemies come to rest at the bottom, ever
+    int32_t lastEnemyCount = 0;                            // enemyCount at the last energy charge
 
 private:
     void loopResetByName(lang::Ref<platform::events::Event> event);

@@ -18,8 +18,16 @@ using NodeListener = ecs::signals::Signal1<Node*>::Listener;
 // The node's view as a display object: "Invalid Cast" for anything else, null for none.
 DisplayObject* viewOf(const RenderNode& node) {
     lang::Object* view = node.display->displayObject.get();
-    if (view && !DisplayObject::staticClass().isInstance(view)) {
-        throw lang::Error(lang::kInvalidCast);
+    if (view) {
+        // Views come in a handful of classes: the last one that passed needs no second look.
+        static const lang::Class* s_lastViewClass = nullptr;
+        const lang::Class& viewClass = view->getClass();
+        if (&viewClass != s_lastViewClass) {
+            if (!viewClass.isSameOrSubclassOf(DisplayObject::staticClass())) {
+                throw lang::Error(lang::kInvalidCast);
+            }
+            s_lastViewClass = &viewClass;
+        }
     }
     return static_cast<DisplayObject*>(view);
 }
@@ -29,12 +37,19 @@ DisplayObject* viewOf(const RenderNode& node) {
 RenderSystem::RenderSystem(lang::Ref<platform::display::DisplayObjectContainer> container)
     : container(std::move(container)) {}
 
+RenderSystem::~RenderSystem() {
+    for (const auto& list : m_listened) {
+        list->nodeAdded.remove(NodeListener::bindWeak<&RenderSystem::addToDisplay>(this));
+        list->nodeRemoved.remove(NodeListener::bindWeak<&RenderSystem::removeFromDisplay>(this));
+    }
+}
+
 void RenderSystem::addToEngine(ecs::core::Engine& engine) {
     nodes = engine.getNodeList(RenderNode::staticClass());
     nodes->insertionSort(ecs::core::NodeList::Compare::bindWeak<&RenderSystem::sortByDepth>(this));
-    // The list's listeners hold this system; dropping the list in removeFromEngine breaks the cycle.
-    nodes->nodeAdded.add(NodeListener::bind<&RenderSystem::addToDisplay>(this));
-    nodes->nodeRemoved.add(NodeListener::bind<&RenderSystem::removeFromDisplay>(this));
+    nodes->nodeAdded.add(NodeListener::bindWeak<&RenderSystem::addToDisplay>(this));
+    nodes->nodeRemoved.add(NodeListener::bindWeak<&RenderSystem::removeFromDisplay>(this));
+    m_listened.push_back(nodes);
 }
 
 void RenderSystem::removeFromEngine(ecs::core::Engine&) {

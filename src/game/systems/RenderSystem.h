@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 #include "ecs/core/Engine.h"
 #include "ecs/core/NodeList.h"
 #include "ecs/core/System.h"
@@ -17,6 +18,7 @@ namespace com::dravik::zantrovel::systems {
 class RenderSystem : public ecs::core::System {
     LANG_CLASS(RenderSystem)
     explicit RenderSystem(lang::Ref<platform::display::DisplayObjectContainer> container);
+    ~RenderSystem() override;
 
     void update(double time) override;
     void removeFromEngine(ecs::core::Engine& engine) override;
@@ -29,6 +31,12 @@ class RenderSystem : public ecs::core::System {
 
     lang::Ref<platform::display::DisplayObjectContainer> container;
     lang::Ref<ecs::core::NodeList> nodes; // of RenderNode
+
+private:
+    // The lists whose signals call this system (they stay subscribed after removeFromEngine). The
+    // signals do not own the system, so that it and a list never hold each other; it takes its
+    // listeners off when it goes.
+    std::vector<lang::Ref<ecs::core::NodeList>> m_listened;
 };
 
 } // namespace com::dravik::zantrovel::systems

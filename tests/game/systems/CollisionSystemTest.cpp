@@ -40,8 +40,8 @@ TEST(CollisionSystem, AHitKillsTheEnemiesItsCircleTouches) {
         bool kills;
     };
     const Row rows[] = {
-        {0, 40, true},  {24, 32, true},  {-24, -32, true},       {40, 0, true},
-        {0, 39, true},  {0, 0, true},    {0, 40.000001, false}, {28.3, 28.3, false},
+        {0, 40, true}, {24, 32, true}, {-24, -32, true},      {40, 0, true},
+        {0, 39, true}, {0, 0, true},   {0, 40.000001, false}, {28.3, 28.3, false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(testing::Message() << "(" << row.dx << ", " << row.dy << ")");
@@ -115,8 +115,8 @@ TEST(CollisionSystem, TheLevelRisesWhenTheKillCountLandsOnAMultipleOfTen) {
         int wantKills, wantLevel;
     };
     const Row rows[] = {
-        {8, 0, 2, 10, 1}, {9, 0, 2, 11, 0}, {19, 1, 1, 20, 2}, {18, 1, 2, 20, 2},
-        {11, 0, 9, 20, 2}, {0, 0, 1, 1, 0}, {29, 2, 2, 31, 2},
+        {8, 0, 2, 10, 1},  {9, 0, 2, 11, 0}, {19, 1, 1, 20, 2}, {18, 1, 2, 20, 2},
+        {11, 0, 9, 20, 2}, {0, 0, 1, 1, 0},  {29, 2, 2, 31, 2},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(testing::Message() << row.kills << " + " << row.newKills);

@@ -70,7 +70,7 @@ TEST(GlobalKeysSystem, WithoutAGameEntityNothingHappens) {
 // (acceleration 500, deceleration 1000, limit 300), and what the control system leaves.
 TEST(KillerControlSystem, KeysAccelerateBrakeAndChooseTheAnimation) {
     constexpr double dt = 1.0 / 60;
-    constexpr double step = 500.0 * dt;  // about 8.3
+    constexpr double step = 500.0 * dt;   // about 8.3
     constexpr double brake = 1000.0 * dt; // about 16.7
     struct Row {
         const char* name;
@@ -90,7 +90,16 @@ TEST(KillerControlSystem, KeysAccelerateBrakeAndChooseTheAnimation) {
         {"Left beats Right", 0, 0, "right", {Keyboard::LEFT, Keyboard::RIGHT}, 1, -step, 0, "walk", "left", false},
         {"Up beats Down", 0, 0, "left", {Keyboard::UP, Keyboard::DOWN}, 1, 0, -step, "walk", "left", false},
         {"Down", 0, 0, "right", {Keyboard::DOWN}, 1, 0, step, "walk", "right", false},
-        {"the limit gates, it does not cut", -299, 0, "left", {Keyboard::LEFT}, 2, -299 - step, 0, "walk", "left",
+        {"the limit gates, it does not cut",
+         -299,
+         0,
+         "left",
+         {Keyboard::LEFT},
+         2,
+         -299 - step,
+         0,
+         "walk",
+         "left",
          false},
         {"at the limit", 300, -300, "right", {Keyboard::RIGHT, Keyboard::UP}, 1, 300, -300, "walk", "right", false},
         {"braking left", -300, 0, "left", {}, 1, -300 + brake, 0, "walk", "left", false},
@@ -100,8 +109,17 @@ TEST(KillerControlSystem, KeysAccelerateBrakeAndChooseTheAnimation) {
         {"vertical stop overrides a held key", 0, 10, "left", {Keyboard::RIGHT}, 1, step, 0, "stand", "right", false},
         {"then the walk shows again", 0, 10, "left", {Keyboard::RIGHT}, 2, 2 * step, 0, "walk", "right", false},
         {"vertical moves keep the facing", 0, 0, "left", {Keyboard::UP}, 3, 0, -3 * step, "walk", "left", false},
-        {"Space while walking right", 100, 0, "right", {Keyboard::RIGHT, Keyboard::SPACE}, 1, 100 + step, 0, "hit",
-         "right", true},
+        {"Space while walking right",
+         100,
+         0,
+         "right",
+         {Keyboard::RIGHT, Keyboard::SPACE},
+         1,
+         100 + step,
+         0,
+         "hit",
+         "right",
+         true},
         {"Space at rest", 0, 0, "left", {Keyboard::SPACE}, 2, 0, 0, "hit", "left", true},
     };
     for (const Row& row : rows) {

@@ -15,10 +15,10 @@
 namespace {
 
 using namespace systemstest;
+using platform::ui::Keyboard;
 using ::testing::AllOf;
 using ::testing::Ge;
 using ::testing::Le;
-using platform::ui::Keyboard;
 namespace components = com::dravik::zantrovel::components;
 namespace nodes = com::dravik::zantrovel::nodes;
 
@@ -98,7 +98,7 @@ TEST(PlayingGameStateSystem, StartScreenOnlyWatchesForTheRoundFlag) {
     EXPECT_TRUE(world.enemyNodes().empty());
     EXPECT_TRUE(world.hitNodes().empty());
     EXPECT_EQ(world.state().obstacleSpawnTime, 999.0); // the wave clock stands still
-    EXPECT_EQ(world.state().lives, 2);                  // one player, made once
+    EXPECT_EQ(world.state().lives, 2);                 // one player, made once
     EXPECT_EQ(world.rules->sp, splash);
     EXPECT_EQ(world.count(components::SplashScreen::staticClass()), 1);
 }
@@ -262,7 +262,7 @@ TEST(PlayingGameStateSystem, EnemiesStopWithinAMarginDrawnPerEnemyPerFrame) {
     World world;
     toQuietRound(world);
     world.state().energy = 100000;
-    auto never = world.creator->createEnemy(400, 535.9, 0, 15);  // above 600 - 64
+    auto never = world.creator->createEnemy(400, 535.9, 0, 15); // above 600 - 64
     auto always = world.creator->createEnemy(300, 568, 30, 15); // at 600 - 32
     std::vector<lang::Ref<ecs::core::Entity>> between;
     for (int i = 0; i < 20; ++i) {
@@ -320,6 +320,25 @@ TEST(PlayingGameStateSystem, TheEndedRoundGivesWayToTheStartScreenInTheNextFrame
     world.frame();
     EXPECT_TRUE(world.hitNodes().empty());
     EXPECT_EQ(world.panelTexts(), std::make_pair(std::string("0"), std::string("100")));
+}
+
+// Called by name between frames, where a destroyed node loses its links at once, the reset still
+// clears every enemy, not only the first.
+TEST(PlayingGameStateSystem, ResetStateByNameBetweenFramesClearsEveryEnemy) {
+    World world;
+    toQuietRound(world);
+    for (int i = 0; i < 4; ++i) {
+        world.creator->createEnemy(100.0 + i * 100, 100, 0, 15);
+    }
+    world.state().kills = 5;
+    world.killer()->killer->animationType = "walk";
+    lang::Ref<components::PlayingGameState> state(&world.state());
+    world.rules->getClass().callMethod(world.rules.get(), "resetState", std::vector<lang::Dynamic>{state});
+    EXPECT_TRUE(world.enemyNodes().empty());
+    EXPECT_EQ(world.state().kills, 0);
+    EXPECT_FALSE(world.state().isRunning);
+    EXPECT_EQ(world.rules->sp, nullptr);
+    EXPECT_EQ(world.killer()->killer->animationType, "stand");
 }
 
 TEST(PlayingGameStateSystem, TheCuePlaysWhenTheFirstRoundStartsOnly) {
@@ -380,6 +399,27 @@ TEST(PlayingGameStateSystem, AMusicChannelThatOutlivesTheSystemNoLongerCallsIt) 
         channel = world.rules->musicChannel;
     }
     channel->dispatchEvent(lang::make<platform::events::Event>(platform::events::Event::SOUND_COMPLETE));
+}
+
+// Sound assets that cannot be found cost the sound, not the game: no music, no cue, no hit sound.
+TEST(PlayingGameStateSystem, WithoutItsSoundAssetsTheGameRunsSilent) {
+    World world(1, Sounds::Missing);
+    world.buildGame();
+    EXPECT_EQ(world.rules->music, nullptr);
+    EXPECT_EQ(world.rules->musicChannel, nullptr);
+    world.frame();
+    world.state().obstacleSpawnTime = 0;
+    world.press(Keyboard::ENTER);
+    world.frame();
+    EXPECT_TRUE(world.state().isRunning);
+    EXPECT_EQ(world.rules->vorskChannel, nullptr);
+
+    world.creator->createEnemy(368, 538, 0, 0); // on the spot of the player's left strike
+    world.press(Keyboard::SPACE);
+    world.frame();
+    EXPECT_EQ(world.state().kills, 1);
+    EXPECT_EQ(world.collisions->hitChannel, nullptr);
+    EXPECT_EQ(world.playing(), 0u);
 }
 
 TEST(PlayingGameStateSystem, HoldingTheHitKeyPlacesOneHitPerRunningFrameOnTheFacingSide) {
@@ -455,14 +495,16 @@ TEST(PlayingGameStateSystem, ByNameMembersOfTheViews) {
         World world;
         toQuietRound(world);
         world.killer()->display->displayObject = lang::make<MuteView>();
-        EXPECT_THAT([&] { world.frame(); }, testing::ThrowsMessage<lang::Error>(testing::StrEq("Null Function Pointer")));
+        EXPECT_THAT([&] { world.frame(); },
+                    testing::ThrowsMessage<lang::Error>(testing::StrEq("Null Function Pointer")));
     }
     {
         World world;
         toQuietRound(world);
         auto list = world.engine->getNodeList(nodes::ScoreNode::staticClass());
         static_cast<nodes::ScoreNode&>(*list->head).display->displayObject = lang::make<MuteView>();
-        EXPECT_THAT([&] { world.frame(); }, testing::ThrowsMessage<lang::Error>(testing::StrEq("Null Function Pointer")));
+        EXPECT_THAT([&] { world.frame(); },
+                    testing::ThrowsMessage<lang::Error>(testing::StrEq("Null Function Pointer")));
     }
 }
 
@@ -503,8 +545,7 @@ TEST(PlayingGameStateSystem, APlayerOnTheLeftOrTopEdgeLeavesEveryEnemyFinite) {
 
 } // namespace
 
-LANG_REGISTER(PlayOnlyView, "systemstest.PlayOnlyView", platform::display::Sprite,
-              [](auto& c) {
+LANG_REGISTER(PlayOnlyView, "systemstest.PlayOnlyView", platform::display::Sprite, [](auto& c) {
     c.template method<&PlayOnlyView::play>("play").template method<&PlayOnlyView::update>("update");
 })
 LANG_REGISTER(MuteView, "systemstest.MuteView", platform::display::Sprite)

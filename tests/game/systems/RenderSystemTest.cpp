@@ -129,6 +129,27 @@ TEST(RenderSystem, EqualDepthAndHeightKeepTheMergeSortsOrder) {
     EXPECT_EQ(children(*world.container), viewsOf({b, c, a}));
 }
 
+// The list's listeners do not own the system: an engine dropped with its systems frees them, and a
+// system removed and gone leaves no listener behind on its old list.
+TEST(RenderSystem, NeitherTheSystemNorItsListKeepsTheOtherAlive) {
+    World world;
+    {
+        auto engine = lang::make<ecs::core::Engine>();
+        engine->addSystem(lang::make<systems::RenderSystem>(lang::make<platform::display::Sprite>()), 7);
+        auto entity = lang::make<ecs::core::Entity>();
+        entity->add(lang::make<components::Position>(0, 0, 0));
+        entity->add(lang::make<components::Display>(lang::make<platform::display::Sprite>()));
+        engine->addEntity(entity);
+    }
+    {
+        auto render = addRender(world);
+        world.engine->removeSystem(render);
+    }
+    auto enemy = world.creator->createEnemy(10, 10, 0, 15);
+    world.creator->destroyEntity(enemy);
+    EXPECT_EQ(world.container->get_numChildren(), 0);
+}
+
 TEST(RenderSystem, AViewThatIsNotADisplayObjectFails) {
     World world;
     addRender(world);

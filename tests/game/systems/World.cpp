@@ -30,27 +30,39 @@ using platform::AssetType;
 
 platform::Assets::PathMap s_path;
 platform::Assets::TypeMap s_type;
+platform::Assets::PathMap s_silentPath;
+platform::Assets::TypeMap s_silentType;
 
 // The program's assets: the game tests do not link start-up, whose manifest this mirrors.
-void fillManifest() {
+void fillManifest(platform::Assets::PathMap& path, platform::Assets::TypeMap& types, Sounds sounds) {
     const std::pair<const char*, AssetType> assets[] = {
-        {"gfx/blood.png", AssetType::IMAGE},        {"gfx/blood01.png", AssetType::IMAGE},
-        {"gfx/gamer.png", AssetType::IMAGE},        {"gfx/gamer01.png", AssetType::IMAGE},
-        {"gfx/gamer02.png", AssetType::IMAGE},      {"gfx/gamer03.png", AssetType::IMAGE},
-        {"gfx/gamer04.png", AssetType::IMAGE},      {"gfx/gamer05.png", AssetType::IMAGE},
-        {"gfx/intro.png", AssetType::IMAGE},        {"gfx/killer.png", AssetType::IMAGE},
-        {"gfx/panel.png", AssetType::IMAGE},        {"gfx/recinto.png", AssetType::IMAGE},
-        {"gfx/text.png", AssetType::IMAGE},         {"sfx/drel_zantrovel.mp3", AssetType::MUSIC},
+        {"gfx/blood.png", AssetType::IMAGE},          {"gfx/blood01.png", AssetType::IMAGE},
+        {"gfx/gamer.png", AssetType::IMAGE},          {"gfx/gamer01.png", AssetType::IMAGE},
+        {"gfx/gamer02.png", AssetType::IMAGE},        {"gfx/gamer03.png", AssetType::IMAGE},
+        {"gfx/gamer04.png", AssetType::IMAGE},        {"gfx/gamer05.png", AssetType::IMAGE},
+        {"gfx/intro.png", AssetType::IMAGE},          {"gfx/killer.png", AssetType::IMAGE},
+        {"gfx/panel.png", AssetType::IMAGE},          {"gfx/recinto.png", AssetType::IMAGE},
+        {"gfx/text.png", AssetType::IMAGE},           {"sfx/drel_zantrovel.mp3", AssetType::MUSIC},
         {"sfx/drel_zantrovel.wav", AssetType::SOUND}, {"sfx/hit1.wav", AssetType::SOUND},
-        {"sfx/hit2.wav", AssetType::SOUND},         {"sfx/hit3.wav", AssetType::SOUND},
-        {"sfx/jump.wav", AssetType::SOUND},         {"sfx/music1.mp3", AssetType::MUSIC},
-        {"sfx/music3.mp3", AssetType::MUSIC},       {"sfx/splat.wav", AssetType::SOUND},
-        {"fonts/visitor1.ttf", AssetType::FONT},    {"fonts/volter.ttf", AssetType::FONT},
+        {"sfx/hit2.wav", AssetType::SOUND},           {"sfx/hit3.wav", AssetType::SOUND},
+        {"sfx/jump.wav", AssetType::SOUND},           {"sfx/music1.mp3", AssetType::MUSIC},
+        {"sfx/music3.mp3", AssetType::MUSIC},         {"sfx/splat.wav", AssetType::SOUND},
+        {"fonts/visitor1.ttf", AssetType::FONT},      {"fonts/volter.ttf", AssetType::FONT},
     };
     for (const auto& [id, type] : assets) {
-        s_path[id] = id;
-        s_type[id] = type;
+        if (sounds == Sounds::Listed || (type != AssetType::SOUND && type != AssetType::MUSIC)) {
+            path[id] = id;
+            types[id] = type;
+        }
     }
+}
+
+void fillFullManifest() {
+    fillManifest(s_path, s_type, Sounds::Listed);
+}
+
+void fillSilentManifest() {
+    fillManifest(s_silentPath, s_silentType, Sounds::Missing);
 }
 
 class TimedSound final : public platform::device::SoundData {
@@ -82,12 +94,16 @@ std::shared_ptr<platform::device::SoundData> decodeByName(std::span<const unsign
 
 } // namespace
 
-World::World(uint64_t seedValue) {
-    auto device = std::make_unique<platform::headless::HeadlessDevice>(nullptr, platform::sdl::makeCodecs(),
-                                                                       &decodeByName);
+World::World(uint64_t seedValue, Sounds sounds) {
+    auto device =
+        std::make_unique<platform::headless::HeadlessDevice>(nullptr, platform::sdl::makeCodecs(), &decodeByName);
     m_device = device.get();
     platform::Lib::setDevice(std::move(device));
-    platform::Assets::registerManifest(&fillManifest, s_path, s_type);
+    if (sounds == Sounds::Listed) {
+        platform::Assets::registerManifest(&fillFullManifest, s_path, s_type);
+    } else {
+        platform::Assets::registerManifest(&fillSilentManifest, s_silentPath, s_silentType);
+    }
     platform::Random::setSeed(seedValue);
 
     engine = lang::make<ecs::core::Engine>();
@@ -127,15 +143,15 @@ Ref<ecs::core::Entity> World::createGame() {
 }
 
 void World::press(int32_t keyCode) {
-    container->dispatchEvent(lang::make<platform::events::KeyboardEvent>(
-        platform::events::KeyboardEvent::KEY_DOWN, platform::events::Bubbles::Yes,
-        platform::events::Cancelable::No, 0, keyCode));
+    container->dispatchEvent(lang::make<platform::events::KeyboardEvent>(platform::events::KeyboardEvent::KEY_DOWN,
+                                                                         platform::events::Bubbles::Yes,
+                                                                         platform::events::Cancelable::No, 0, keyCode));
 }
 
 void World::release(int32_t keyCode) {
-    container->dispatchEvent(lang::make<platform::events::KeyboardEvent>(
-        platform::events::KeyboardEvent::KEY_UP, platform::events::Bubbles::Yes, platform::events::Cancelable::No,
-        0, keyCode));
+    container->dispatchEvent(lang::make<platform::events::KeyboardEvent>(platform::events::KeyboardEvent::KEY_UP,
+                                                                         platform::events::Bubbles::Yes,
+                                                                         platform::events::Cancelable::No, 0, keyCode));
 }
 
 void World::advanceSound(double seconds) {

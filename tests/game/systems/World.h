@@ -37,9 +37,12 @@ inline constexpr double kCueSeconds = 0.5;
 inline constexpr double kEffectSeconds = 0.25;
 inline constexpr double kHitSeconds[] = {0.1, 0.2, 0.3}; // "sfx/hit1.wav", "sfx/hit3.wav", "sfx/splat.wav"
 
+// Whether the manifest lists the sound and music assets.
+enum class Sounds : bool { Listed, Missing };
+
 class World {
 public:
-    explicit World(uint64_t seedValue = 1);
+    explicit World(uint64_t seedValue = 1, Sounds sounds = Sounds::Listed);
     ~World();
     World(const World&) = delete;
     World& operator=(const World&) = delete;
