@@ -2,6 +2,25 @@
 
 namespace ecs {
 
+ClassMap::ClassMap(const ClassMap& other)
+    : lang::Object(other)
+    , h(other.h) {
+    if (other.m_index) {
+        m_index = std::make_unique<std::unordered_map<const lang::Class*, size_t>>(*other.m_index);
+    }
+}
+
+ClassMap& ClassMap::operator=(const ClassMap& other) {
+    if (this != &other) {
+        h = other.h;
+        m_index =
+            other.m_index ? std::make_unique<std::unordered_map<const lang::Class*, size_t>>(*other.m_index) : nullptr;
+    }
+    return *this;
+}
+
+ClassMap::~ClassMap() = default;
+
 lang::Dynamic ClassMap::get(const lang::Class& key) const {
     const lang::Dynamic* value = find(key);
     return value ? *value : lang::Dynamic();
@@ -13,14 +32,17 @@ void ClassMap::set(const lang::Class& key, lang::Dynamic value) {
         h[index].value = std::move(value);
         return;
     }
+    if (h.empty()) {
+        h.reserve(4); // an entity's few components without growing step by step
+    }
     h.push_back({&key, std::move(value)});
-    if (m_indexed) {
-        m_index.emplace(&key, h.size() - 1);
+    if (m_index) {
+        m_index->emplace(&key, h.size() - 1);
     } else if (h.size() > kLinearLimit) {
+        m_index = std::make_unique<std::unordered_map<const lang::Class*, size_t>>();
         for (size_t i = 0; i < h.size(); ++i) {
-            m_index.emplace(h[i].key, i);
+            m_index->emplace(h[i].key, i);
         }
-        m_indexed = true;
     }
 }
 
@@ -32,13 +54,13 @@ bool ClassMap::remove(const lang::Class& key) {
     size_t last = h.size() - 1;
     if (index != last) {
         h[index] = std::move(h[last]);
-        if (m_indexed) {
-            m_index[h[index].key] = index;
+        if (m_index) {
+            (*m_index)[h[index].key] = index;
         }
     }
     h.pop_back();
-    if (m_indexed) {
-        m_index.erase(&key);
+    if (m_index) {
+        m_index->erase(&key);
     }
     return true;
 }

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -47,8 +48,9 @@ class ClassMap final : public lang::Object {
     };
 
     ClassMap() = default;
-    ClassMap(const ClassMap&) = default;
-    ClassMap& operator=(const ClassMap&) = default;
+    ClassMap(const ClassMap& other);
+    ClassMap& operator=(const ClassMap& other);
+    ~ClassMap() override;
 
     // Null when the key is absent.
     lang::Dynamic get(const lang::Class& key) const;
@@ -72,7 +74,7 @@ private:
     static constexpr size_t kLinearLimit = 12;
 
     size_t indexOf(const lang::Class& key) const {
-        if (!m_indexed) {
+        if (!m_index) {
             for (size_t i = 0; i < h.size(); ++i) {
                 if (h[i].key == &key) {
                     return i;
@@ -80,13 +82,12 @@ private:
             }
             return kAbsent;
         }
-        auto found = m_index.find(&key);
-        return found == m_index.end() ? kAbsent : found->second;
+        auto found = m_index->find(&key);
+        return found == m_index->end() ? kAbsent : found->second;
     }
 
-    std::vector<Entry> h; // the entries, in no particular order
-    std::unordered_map<const lang::Class*, size_t> m_index;
-    bool m_indexed = false;
+    std::vector<Entry> h;                                                    // the entries, in no particular order
+    std::unique_ptr<std::unordered_map<const lang::Class*, size_t>> m_index; // made when the map grows large
 };
 
 } // namespace ecs

@@ -6,6 +6,7 @@
 #include <vector>
 #include "ecs/ClassMap.h"
 #include "ecs/signals/Signal2.h"
+#include "ecs/Slab.h"
 #include "lang/Ref.h"
 #include "lang/Registration.h"
 
@@ -18,6 +19,7 @@ class Engine;
 // Entities are shared by Ref (lang::make<Entity>()).
 class Entity : public lang::Object {
     LANG_CLASS(Entity)
+    ECS_SLAB_ALLOCATED
     using ComponentSignal = signals::Signal2<Entity*, const lang::Class&>;
     using NameSignal = signals::Signal2<Entity*, const std::string&>;
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ecs/core/Entity.h"
+#include "ecs/Slab.h"
 #include "lang/Ref.h"
 #include "lang/Registration.h"
 
@@ -13,6 +14,7 @@ namespace ecs::core {
 // following node; `previous` never owns.
 class Node : public lang::Object {
     LANG_CLASS(Node)
+    ECS_SLAB_ALLOCATED
 
     Node() = default;
     Node(const Node&) = delete;

@@ -21,52 +21,45 @@ Node* appendChain(Node* last, lang::Ref<Node> chain) {
     return end;
 }
 
-// Merges two sorted chains into `result`. If the compare function throws, every node is left
-// on the chain of `result` before the error goes on, so that none is lost.
+// Merges two sorted chains into `result`, moving each node's owning link rather than copying it.
+// If the compare function throws, every node is left on the chain of `result` before the error
+// goes on, so that none is lost.
 void mergeInto(lang::Ref<Node>& result, lang::Ref<Node> first, lang::Ref<Node> second,
                const NodeList::Compare& compare) {
+    lang::Ref<Node>* slot = &result; // where the next node taken goes
     Node* last = nullptr;
+    auto take = [&](lang::Ref<Node>& from) {
+        Node* node = from.get();
+        if (last) {
+            node->previous = last; // the result's head keeps its own
+        }
+        *slot = std::move(from);
+        from = std::move(node->next);
+        slot = &node->next;
+        last = node;
+    };
     try {
-        if (compare(first.get(), second.get()) > 0) {
-            result = second;
-            second = second->next;
-        } else {
-            result = first;
-            first = first->next;
-        }
-        last = result.get();
+        take(compare(first.get(), second.get()) > 0 ? second : first);
         while (first && second) {
-            if (compare(first.get(), second.get()) > 0) {
-                second->previous = last;
-                last->next = second;
-                last = second.get();
-                second = second->next;
-            } else {
-                first->previous = last;
-                last->next = first;
-                last = first.get();
-                first = first->next;
-            }
+            take(compare(first.get(), second.get()) > 0 ? second : first);
         }
-        if (first) {
-            first->previous = last;
-            last->next = std::move(first);
-        } else {
-            second->previous = last;
-            last->next = std::move(second);
-        }
+        lang::Ref<Node>& rest = first ? first : second;
+        rest->previous = last;
+        *slot = std::move(rest);
     } catch (...) {
-        if (!result) {
-            result = std::move(first);
-            last = result.get();
-            while (last->next) {
-                last = last->next.get();
+        for (lang::Ref<Node>* chain : {&first, &second}) {
+            if (!*chain) {
+                continue;
             }
-        } else {
-            last->next = nullptr;
-            last = appendChain(last, std::move(first));
+            if (last) {
+                (*chain)->previous = last;
+            }
+            *slot = std::move(*chain);
+            while (*slot) {
+                last = slot->get();
+                slot = &last->next;
+            }
         }
-        appendChain(last, std::move(second));
         throw;
     }
 }

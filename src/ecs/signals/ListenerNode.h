@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ecs/ListLinks.h"
+#include "ecs/Slab.h"
 #include "lang/Ref.h"
 #include "lang/Registration.h"
 
@@ -19,6 +20,7 @@ const lang::Class& listenerNodeClass();
 template <class Listener>
 class ListenerNode final : public lang::Object {
     LANG_CLASS(ListenerNode)
+    ECS_SLAB_ALLOCATED
 
     ListenerNode() = default;
     ListenerNode(const ListenerNode&) = delete;

@@ -1,0 +1,68 @@
+// A walk over a two-component node list, and the render system's per-frame sort.
+#include <benchmark/benchmark.h>
+#include <algorithm>
+#include <random>
+#include <vector>
+#include "BenchFixture.h"
+#include "ecs/core/Engine.h"
+#include "ecs/core/NodeList.h"
+
+namespace {
+
+void walkMoveNodes(benchmark::State& state) {
+    ecs::core::Engine engine;
+    auto list = engine.getNodeList(bench::MoveNode::staticClass());
+    for (int i = 0; i < state.range(0); ++i) {
+        auto entity = lang::make<ecs::core::Entity>();
+        entity->add(lang::make<bench::Position>()).add(lang::make<bench::Motion>());
+        engine.addEntity(entity);
+    }
+    for (auto _ : state) {
+        for (auto walk = list->iterator(); walk.hasNext();) {
+            auto* node = static_cast<bench::MoveNode*>(walk.next());
+            node->position->x += node->motion->vx;
+            node->position->y += node->motion->vy;
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+int32_t byKey(ecs::core::Node* a, ecs::core::Node* b) {
+    return static_cast<bench::KeyNode*>(a)->key - static_cast<bench::KeyNode*>(b)->key;
+}
+
+// range(1): 0 for a list already in order, 1 for shuffled keys before every sort.
+void mergeSortTenThousand(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    ecs::core::NodeList list;
+    std::vector<lang::Ref<bench::KeyNode>> nodes;
+    for (int i = 0; i < count; ++i) {
+        nodes.push_back(lang::make<bench::KeyNode>());
+        nodes.back()->key = i;
+        list.add(nodes.back());
+    }
+    std::vector<int> keys(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        keys[static_cast<size_t>(i)] = i;
+    }
+    std::mt19937 random(3);
+    const ecs::core::NodeList::Compare compare(&byKey);
+    for (auto _ : state) {
+        if (state.range(1)) {
+            state.PauseTiming();
+            std::shuffle(keys.begin(), keys.end(), random);
+            size_t i = 0;
+            for (ecs::core::Node* node = list.head.get(); node; node = node->next.get()) {
+                static_cast<bench::KeyNode*>(node)->key = keys[i++];
+            }
+            state.ResumeTiming();
+        }
+        list.mergeSort(compare);
+    }
+    state.SetItemsProcessed(state.iterations() * count);
+}
+
+} // namespace
+
+BENCHMARK(walkMoveNodes)->Arg(1000)->Arg(100000)->Arg(1000000);
+BENCHMARK(mergeSortTenThousand)->Args({10000, 0})->Args({10000, 1})->Unit(benchmark::kMicrosecond);
