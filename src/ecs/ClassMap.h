@@ -23,7 +23,7 @@ class ClassMap final : public lang::Object {
         lang::Dynamic value;
     };
 
-    // Walks the keys or the values; the order is unspecified.
+    // Walks the keys or the values, in no particular order.
     class KeyIterator {
     public:
         explicit KeyIterator(const ClassMap& map)

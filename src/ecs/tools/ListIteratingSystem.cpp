@@ -11,6 +11,14 @@ ListIteratingSystem::ListIteratingSystem(const lang::Class& nodeClass, NodeUpdat
     , nodeAddedFunction(std::move(nodeAddedFunction))
     , nodeRemovedFunction(std::move(nodeRemovedFunction)) {}
 
+ListIteratingSystem::~ListIteratingSystem() {
+    // Gone while still attached (its engine went first): the list may live on, our functions not.
+    if (nodeList) {
+        nodeList->nodeAdded.remove(nodeAddedFunction);
+        nodeList->nodeRemoved.remove(nodeRemovedFunction);
+    }
+}
+
 void ListIteratingSystem::addToEngine(core::Engine& engine) {
     nodeList = engine.getNodeList(*nodeClass);
     if (nodeAddedFunction) {

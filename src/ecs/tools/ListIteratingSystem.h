@@ -25,6 +25,7 @@ class ListIteratingSystem : public core::System {
 
     ListIteratingSystem(const lang::Class& nodeClass, NodeUpdateFunction nodeUpdateFunction,
                         NodeFunction nodeAddedFunction = nullptr, NodeFunction nodeRemovedFunction = nullptr);
+    ~ListIteratingSystem() override;
 
     void update(double time) override;
     void removeFromEngine(core::Engine& engine) override;

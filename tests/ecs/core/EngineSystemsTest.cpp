@@ -50,15 +50,15 @@ class Step : public System {
     std::function<void(Engine&)> onAdd;
 };
 
-class SpecialStep : public Step {
-    LANG_CLASS(SpecialStep)
+class DerivedStep : public Step {
+    LANG_CLASS(DerivedStep)
     using Step::Step;
 };
 
 } // namespace fixture
 
 LANG_REGISTER(fixture::Step, "fixture.Step", ecs::core::System)
-LANG_REGISTER(fixture::SpecialStep, "fixture.SpecialStep", fixture::Step)
+LANG_REGISTER(fixture::DerivedStep, "fixture.DerivedStep", fixture::Step)
 
 using fixture::Step;
 
@@ -223,10 +223,10 @@ TEST(EngineSystems, RemoveAllSystemsLetsEverySystemLeaveHeadFirst) {
 TEST(EngineSystems, GetSystemFindsTheFirstInstanceOfAClassOrDerivedClass) {
     Rig setup;
     setup.add('A', 0);
-    auto special = lang::make<fixture::SpecialStep>('S', setup.log);
-    setup.engine.addSystem(special, 5);
+    auto derived = lang::make<fixture::DerivedStep>('S', setup.log);
+    setup.engine.addSystem(derived, 5);
     EXPECT_EQ(setup.engine.getSystem(Step::staticClass()), &setup.step('A'));
-    EXPECT_EQ(setup.engine.getSystem(fixture::SpecialStep::staticClass()), special.get());
+    EXPECT_EQ(setup.engine.getSystem(fixture::DerivedStep::staticClass()), derived.get());
     EXPECT_EQ(setup.engine.getSystem(Engine::staticClass()), nullptr);
 }
 

@@ -118,7 +118,7 @@ TEST(NodeList, RemoveAllTakesNodesOutFromTheHeadAndClearsTheirLinks) {
     EXPECT_EQ(keyed.list.tail, nullptr);
 }
 
-TEST(NodeList, SortsGiveTheirSpecifiedOrders) {
+TEST(NodeList, SortsGiveTheirDefinedOrders) {
     enum class Sort { Insertion, Merge };
     struct Row {
         Sort sort;
