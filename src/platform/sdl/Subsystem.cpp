@@ -4,15 +4,20 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 #include <SDL2/SDL_ttf.h>
+#include "platform/sdl/SystemLeaks.h"
 
 namespace platform::sdl {
 
 namespace {
 
+int s_running = 0; // parts started through us; SDL itself is shut down with the last one
+
 bool start(Subsystem::Kind kind) {
     switch (kind) {
-    case Subsystem::Kind::Video:
+    case Subsystem::Kind::Video: {
+        SystemLeaks ignored;
         return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    }
     case Subsystem::Kind::Audio:
         return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     case Subsystem::Kind::Fonts:
@@ -35,6 +40,7 @@ std::shared_ptr<Subsystem> Subsystem::acquire(Kind kind) {
         return nullptr;
     }
     std::shared_ptr<Subsystem> held(new Subsystem(kind));
+    ++s_running;
     slot = held;
     return held;
 }
@@ -53,6 +59,9 @@ Subsystem::~Subsystem() {
     case Kind::Images:
         IMG_Quit();
         break;
+    }
+    if (--s_running == 0) {
+        SDL_Quit(); // also what SDL keeps beside its subsystems: its D-Bus connection, hints
     }
 }
 

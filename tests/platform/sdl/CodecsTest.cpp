@@ -4,6 +4,7 @@
 #include <iterator>
 #include <string>
 #include <vector>
+#include <unistd.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <SDL2/SDL.h>
@@ -31,7 +32,8 @@ std::vector<unsigned char> pngOf(const std::vector<uint32_t>& argb, int width, i
         std::memcpy(static_cast<char*>(surface->pixels) + y * surface->pitch, &argb[static_cast<size_t>(y) * width],
                     static_cast<size_t>(width) * 4);
     }
-    const auto path = std::filesystem::path(testing::TempDir()) / "codecs-test.png";
+    // Test processes run side by side: each writes its own file.
+    const auto path = std::filesystem::path(testing::TempDir()) / ("codecs-test-" + std::to_string(getpid()) + ".png");
     EXPECT_EQ(IMG_SavePNG(surface, path.c_str()), 0) << SDL_GetError();
     SDL_FreeSurface(surface);
     auto bytes = readFile(path);
