@@ -32,7 +32,11 @@ void Engine::update(double time) {
     auto self = keepAlive(this);
     updating = true;
     for (auto walk = systemList.iterator(); walk.hasNext();) {
-        walk.next()->update(time);
+        System* system = walk.next();
+        // Reached through the kept link of a system that left: this one left before its turn.
+        if (system->m_engine == this) {
+            system->update(time);
+        }
     }
     updating = false;
     updateComplete.dispatch();

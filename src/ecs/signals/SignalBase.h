@@ -47,6 +47,11 @@ class SignalBase : public lang::Object {
         toAddHead = nullptr; // pending entries are dropped, not pooled
         toAddTail = nullptr;
         numListeners = 0;
+        // A walk may stand on an entry removed earlier in this dispatch: its kept link must not
+        // lead to the entries freed here, which a later add can hand out again.
+        for (Node* cached = listenerNodePool.cacheTail; cached; cached = cached->previous) {
+            cached->next = nullptr;
+        }
     }
 
     void remove(const Listener& listener) {

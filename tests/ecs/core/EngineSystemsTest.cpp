@@ -158,6 +158,12 @@ TEST(EngineSystems, ChangesToTheListDuringAnUpdate) {
     };
     const Row rows[] = {
         {"a system removing itself", 'B', [](Rig& s, Engine& e) { e.removeSystem(&s.step('B')); }, "AB-BC", "AC"},
+        {"a system removing itself and the next one", 'B',
+         [](Rig& s, Engine& e) {
+             e.removeSystem(&s.step('B'));
+             e.removeSystem(&s.step('C'));
+         },
+         "AB-B-C", "A"},
         {"a system removing the next one", 'A', [](Rig& s, Engine& e) { e.removeSystem(&s.step('B')); }, "A-BC", "AC"},
         {"a system removing an earlier one", 'B', [](Rig& s, Engine& e) { e.removeSystem(&s.step('A')); }, "AB-AC",
          "BC"},

@@ -122,6 +122,8 @@ TEST(Signal, ListenersChangingTheListDuringADispatch) {
         {"a once listener adding itself is still removed", "AbC", {{'B', "+B"}}, "ABC", "AC", 2},
         {"removeAll ends the walk and drops pending listeners", "ABC", {{'A', "+D*#"}}, "A0", "", 0},
         {"additions after removeAll join the live list", "ABC", {{'B', "*+D+A"}}, "AB", "DA", 2},
+        {"removeAll after removing itself ends the walk", "ABC", {{'B', "-B*"}}, "AB", "", 0},
+        {"an addition after that removeAll still waits", "ABC", {{'B', "-B*+D"}}, "AB", "D", 1},
         {"a nested dispatch calls the live listeners", "ABC", {{'A', "!"}}, "AABCBC", "ABC", 3},
         {"a nested dispatch joins the pending ones for the outer walk", "ABC", {{'A', "+D!"}}, "AABCBCD", "ABCD", 4},
         {"an outer walk on an entry freed by a nested dispatch ends", "ABC", {{'B', "-B!"}}, "ABAC", "AC", 2},
