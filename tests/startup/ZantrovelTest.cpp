@@ -6,6 +6,7 @@
 #include "ecs/tick/FrameTickProvider.h"
 #include "game/Zantrovel.h"
 #include "game/common/GameConfig.h"
+#include "game/components/Game.h"
 #include "game/systems/GlobalKeysSystem.h"
 #include "game/systems/KillerControlSystem.h"
 #include "game/systems/MovementSystem.h"
@@ -109,6 +110,11 @@ TEST(Zantrovel, StartCreatesTheGameEntityAndDrivesTheEngineFromTheContainersFram
     game.start();
     EXPECT_EQ(run.entitiesWith("com.dravik.zantrovel.components.Game"), 1);
     EXPECT_EQ(run.entitiesWith("com.dravik.zantrovel.components.PlayingGameState"), 1);
+    for (auto* entity = game.engine->entityList.head.get(); entity; entity = entity->next.get()) {
+        if (auto component = entity->get<zantrovel::components::Game>()) {
+            EXPECT_EQ(component->states->currentState, component->states->states.at("PLAYING"));
+        }
+    }
     auto* clock = static_cast<ecs::tick::FrameTickProvider*>(game.tickProvider.get());
     EXPECT_TRUE(clock->playing);
     EXPECT_EQ(clock->displayObject, run.container);

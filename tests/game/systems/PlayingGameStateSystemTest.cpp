@@ -188,6 +188,43 @@ TEST(PlayingGameStateSystem, TrackingEnemiesAreSteeredAndCappedInTheirFirstFrame
     }
 }
 
+// Steering with the player at (400, 536), response 50 and a frame of 0.1 s: above the player an
+// enemy turns towards its x; level with it or below, the x velocity shrinks by 5 and may cross 0.
+// Only a positive velocity is capped.
+TEST(PlayingGameStateSystem, TrackingSteersTowardsThePlayerAndCapsOnlyPositiveVelocities) {
+    const double pull = 50.0 * (400.0 / 536.0) * 0.1;
+    struct Row {
+        const char* name;
+        double x, y, vx;
+        bool tracking;
+        double wantVx;
+    };
+    const Row rows[] = {
+        {"above, to the left", 300, 100, 0, true, pull},
+        {"above, straight up", 400, 100, 0, true, pull},
+        {"above, to the right", 500, 100, 0, true, -pull},
+        {"above, capped", 300, 100, 99, true, 100},
+        {"above, negative and unbounded", 500, 100, -400, true, -400 - pull},
+        {"level, slows", 300, 536, 20, true, 15},
+        {"below, slows from the left", 300, 550, -20, true, -15},
+        {"below, crosses 0", 300, 550, 3, true, -2},
+        {"below, 0 stays 0", 300, 550, 0, true, 0},
+        {"below, negative and unbounded", 300, 550, -300, true, -295},
+        {"below, slowed then capped", 300, 550, 130, true, 100},
+        {"walking enemies are not steered", 300, 100, 20, false, 20},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        World world;
+        toQuietRound(world);
+        ASSERT_EQ(world.killer()->position->position.x, 400);
+        ASSERT_EQ(world.killer()->position->position.y, 536);
+        auto enemy = world.creator->createEnemy(row.x, row.y, row.vx, 0, row.tracking);
+        world.frame(0.1);
+        EXPECT_DOUBLE_EQ(enemy->get<components::Motion>()->velocity.x, row.wantVx);
+    }
+}
+
 TEST(PlayingGameStateSystem, AWaveFallsDueEveryFiveSecondsOfRunningTime) {
     struct Row {
         double frameTime;
