@@ -85,7 +85,10 @@ const lang::Ref<display::Stage>& Lib::stage() {
 
 int Lib::getTimer() {
     if (const auto* device = state().device.get()) {
-        return static_cast<int>(device->now() * 1000.0);
+        // Wraps like a 32-bit Int after 2^31 ms (about 25 days), so differences stay right; a plain
+        // cast would be undefined there.
+        const auto milliseconds = static_cast<int64_t>(device->now() * 1000.0);
+        return static_cast<int32_t>(static_cast<uint32_t>(milliseconds));
     }
     static const auto start = std::chrono::steady_clock::now();
     return static_cast<int>(

@@ -154,6 +154,27 @@ TEST_F(Run, SoundCompleteComesBetweenFramesAfterTheLastLoop) {
     EXPECT_EQ(device->headlessAudio().playingCount(), 0u);
 }
 
+TEST_F(Run, ASoundCompleteListenersExceptionLeavesTheOtherChannelsToComplete) {
+    device->pushQuit(1.0);
+    std::vector<std::string> completed;
+    auto playTwo = lang::Function<void()>::fromCallable([&] {
+        for (const char* name : {"throws", "waits"}) {
+            sound()->play()->addEventListener(Event::SOUND_COMPLETE, Listener::fromCallable([&, name](Event&) {
+                                                  completed.push_back(name);
+                                                  if (completed.size() == 1) {
+                                                      throw lang::Error("boom");
+                                                  }
+                                              }));
+        }
+    });
+    EXPECT_THROW(create(playTwo), lang::Error);
+    EXPECT_EQ(completed, std::vector<std::string>{"throws"});
+
+    device->pushQuit(device->now() + 0.1);
+    create(lang::Function<void()>::fromCallable([] {}));
+    EXPECT_EQ(completed, (std::vector<std::string>{"throws", "waits"}));
+}
+
 TEST_F(Run, AListenersExceptionPassesOutOfCreate) {
     device->pushQuit(1.0);
     auto fail = lang::Function<void()>::fromCallable([] {

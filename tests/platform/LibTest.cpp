@@ -16,3 +16,17 @@ TEST(Lib, TimerReadsTheDeviceClockInWholeMilliseconds) {
     EXPECT_EQ(Lib::getTimer() - before, 17);
     Lib::reset();
 }
+
+TEST(Lib, TimerWrapsAsAnIntAfterAboutTwentyFiveDays) {
+    auto owned = std::make_unique<HeadlessDevice>();
+    HeadlessDevice& device = *owned;
+    Lib::setDevice(std::move(owned));
+    for (double start : {2147483.6465, 3'000'000.0}) {
+        SCOPED_TRACE(start);
+        device.advance(start - device.now());
+        const int before = Lib::getTimer();
+        device.advance(0.017);
+        EXPECT_EQ(static_cast<uint32_t>(Lib::getTimer()) - static_cast<uint32_t>(before), 17u);
+    }
+    Lib::reset();
+}

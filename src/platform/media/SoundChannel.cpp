@@ -1,6 +1,7 @@
 // platform/media/SoundChannel.cpp
 #include "platform/media/SoundChannel.h"
 
+#include <deque>
 #include <unordered_map>
 
 namespace platform::media {
@@ -10,6 +11,12 @@ namespace {
 std::unordered_map<device::ChannelId, lang::Ref<SoundChannel>>& playing() {
     static std::unordered_map<device::ChannelId, lang::Ref<SoundChannel>> channels;
     return channels;
+}
+
+// Finished playbacks not yet delivered: a listener that throws leaves the rest for the next call.
+std::deque<device::ChannelId>& undelivered() {
+    static std::deque<device::ChannelId> ids;
+    return ids;
 }
 
 } // namespace
@@ -40,7 +47,11 @@ lang::Ref<SoundChannel> SoundChannel::started(device::Audio& audio, device::Chan
 void SoundChannel::deliverFinished(device::Audio& audio) {
     std::vector<device::ChannelId> finished;
     audio.takeFinished(finished);
-    for (device::ChannelId id : finished) {
+    auto& pending = undelivered();
+    pending.insert(pending.end(), finished.begin(), finished.end());
+    while (!pending.empty()) {
+        const device::ChannelId id = pending.front();
+        pending.pop_front();
         auto found = playing().find(id);
         if (found == playing().end()) {
             continue;
@@ -55,6 +66,7 @@ void SoundChannel::deliverFinished(device::Audio& audio) {
 void SoundChannel::forgetAll() {
     auto channels = std::move(playing());
     playing().clear();
+    undelivered().clear();
     for (auto& [id, channel] : channels) {
         channel->m_playing = false;
     }

@@ -20,6 +20,11 @@ std::shared_ptr<device::SoundData> MixerAudio::decode(std::span<const unsigned c
 }
 
 device::ChannelId MixerAudio::play(const std::shared_ptr<device::SoundData>& sound, double startSeconds, int loops) {
+    if (!sound) { // a Sound without data: its playback ends at once
+        const device::ChannelId id = m_nextId++;
+        m_endedAtStart.push_back(id);
+        return id;
+    }
     auto decoded = std::dynamic_pointer_cast<const ChunkSound>(sound);
     if (!decoded || &decoded->mixer() != m_mixer.get()) {
         throw lang::Error("Cannot play a sound that this audio device did not decode");

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <utility>
-#include "lang/Error.h"
 #include "platform/sdl/ChunkSound.h"
 
 namespace platform::sdl {
@@ -13,11 +12,8 @@ std::shared_ptr<device::SoundData> SilentAudio::decode(std::span<const unsigned 
 }
 
 device::ChannelId SilentAudio::play(const std::shared_ptr<device::SoundData>& sound, double startSeconds, int loops) {
-    if (!sound) {
-        throw lang::Error("Cannot play a sound that this audio device did not decode");
-    }
-    // Every loop starts again from the start position, as on the mixer.
-    const double length = std::max(0.0, sound->duration() - std::max(0.0, startSeconds));
+    // Every loop starts again from the start position, as on the mixer; no data ends at once.
+    const double length = sound ? std::max(0.0, sound->duration() - std::max(0.0, startSeconds)) : 0.0;
     const device::ChannelId id = m_nextId++;
     m_endTimes[id] = m_clock() + length * (std::max(loops, 0) + 1.0);
     return id;

@@ -136,6 +136,20 @@ TEST_F(SilentAudioTest, WarnsOnceAndFinishesPlaybacksOnTheClock) {
     }
 }
 
+TEST_F(SilentAudioTest, ASoundWithoutDataFinishesAtOnce) {
+    const ChannelId id = audio->play(nullptr, 0, 3);
+    std::vector<ChannelId> finished;
+    audio->takeFinished(finished);
+    EXPECT_THAT(finished, ElementsAre(id));
+}
+
+TEST_F(MixerAudioTest, ASoundWithoutDataFinishesAtOnce) {
+    const ChannelId id = audio->play(nullptr, 0, 3);
+    std::vector<ChannelId> finished;
+    audio->takeFinished(finished);
+    EXPECT_THAT(finished, ElementsAre(id));
+}
+
 TEST_F(SilentAudioTest, OverlappingPlaybacksFinishInTheirOrderAndStoppedOnesNever) {
     const auto shortSound = audio->decode(wavOf(0.1), "sfx/jump.wav", false);
     const auto longSound = audio->decode(wavOf(0.3), "sfx/splat.wav", false);
