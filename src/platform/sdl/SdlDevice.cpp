@@ -1,8 +1,10 @@
 #include "platform/sdl/SdlDevice.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstring>
+#include <thread>
 #include "lang/Error.h"
 #include "platform/sdl/KeyMap.h"
 #include "platform/sdl/OpenAudio.h"
@@ -113,11 +115,21 @@ void SdlDevice::waitUntil(double seconds) {
     if (!(remaining > 0)) {
         return;
     }
-    const int milliseconds = static_cast<int>(std::min(std::ceil(remaining * 1000), 60'000.0));
-    if (m_video) {
-        SDL_WaitEventTimeout(nullptr, milliseconds); // wakes early for an event
-    } else {
-        SDL_Delay(static_cast<Uint32>(milliseconds));
+    // Whole milliseconds in SDL's wait, which wakes early for an event, then the fraction in a
+    // finer sleep: rounding up to the millisecond would turn 61 frames a second into 58.
+    const int milliseconds = static_cast<int>(std::min(std::floor(remaining * 1000), 60'000.0));
+    if (milliseconds > 0) {
+        if (m_video) {
+            if (SDL_WaitEventTimeout(nullptr, milliseconds) == 1) {
+                return;
+            }
+        } else {
+            SDL_Delay(static_cast<Uint32>(milliseconds));
+        }
+    }
+    const double rest = seconds - now();
+    if (rest > 0 && rest < 0.002) {
+        std::this_thread::sleep_for(std::chrono::duration<double>(rest));
     }
 }
 
