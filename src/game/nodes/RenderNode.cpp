@@ -14,7 +14,8 @@ lang::Ref<ecs::ClassMap> RenderNode::_getComponents() {
 }
 
 lang::Ref<platform::display::DisplayObject> RenderNode::get_displayObject() const {
-    lang::Object* view = display->displayObject.get();
+    // A node the framework has not filled yet has no display: answer null rather than fault.
+    lang::Object* view = display ? display->displayObject.get() : nullptr;
     if (!platform::display::DisplayObject::staticClass().isInstance(view)) {
         return nullptr;
     }

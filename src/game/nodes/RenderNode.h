@@ -19,7 +19,8 @@ class RenderNode : public ecs::core::Node {
     // Component class to field name; built on the first call, the same map ever after.
     static lang::Ref<ecs::ClassMap> _getComponents();
 
-    // The view as a display object; null when it is null or not a display object.
+    // The view as a display object; null when there is no display, or its view is null or not a
+    // display object.
     virtual lang::Ref<platform::display::DisplayObject> get_displayObject() const;
 
 private:

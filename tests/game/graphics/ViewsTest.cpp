@@ -202,6 +202,42 @@ TEST_F(Views, ScoreViewTextsStartWithTheInitialText) {
     EXPECT_EQ(blank.energy->get_text(), "");
 }
 
+// Panel under kill count under energy; both fields take the white format of the panel's font,
+// applied and as their default, use embedded glyphs and cannot be selected.
+TEST_F(Views, ScoreViewFieldsShareOneFormatOverThePanel) {
+    graphics::ScoreView view("5");
+    ASSERT_EQ(view.get_numChildren(), 3);
+    EXPECT_EQ(view.getChildAt(0), view.bmp);
+    EXPECT_EQ(view.getChildAt(1), view.text);
+    EXPECT_EQ(view.getChildAt(2), view.energy);
+    EXPECT_EQ(view.bmp->scaleX, 2.0);
+    EXPECT_EQ(view.bmp->scaleY, 2.0);
+    auto font = platform::Assets::getFont("fonts/visitor1.ttf");
+    ASSERT_NE(font, nullptr);
+    EXPECT_EQ(view.format->font, font->fontName);
+    EXPECT_EQ(view.format->size, 32.0);
+    EXPECT_EQ(view.format->color, 0xFFFFFFu);
+    struct Row {
+        const char* what;
+        lang::Ref<platform::text::TextField> field;
+        double x, y;
+    };
+    const Row rows[] = {{"kills", view.text, 26, -2}, {"energy", view.energy, 110, -1}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        const auto& format = row.field->get_defaultTextFormat(); // the platform keeps a copy
+        ASSERT_NE(format, nullptr);
+        EXPECT_EQ(format->font, view.format->font);
+        EXPECT_EQ(format->size, view.format->size);
+        EXPECT_EQ(format->color, view.format->color);
+        EXPECT_EQ(row.field->textFormat().font, view.format->font);
+        EXPECT_TRUE(row.field->embedFonts);
+        EXPECT_FALSE(row.field->selectable);
+        EXPECT_EQ(row.field->x, row.x);
+        EXPECT_EQ(row.field->y, row.y);
+    }
+}
+
 // The texts drawn by name-called updates appear over the panel where the kill count and the
 // energy belong, in white, in the panel's font at size 32.
 TEST_F(Views, ScoreViewDrawsKillsAndEnergyInTheirPlaces) {

@@ -134,7 +134,7 @@ TEST(Nodes, RenderNodesNeedPositionAndDisplayWhateverElseTheEntityHolds) {
 }
 
 // The view comes back as the very display object the Display holds; a value that is not a
-// display object, or none, gives null.
+// display object, or none, gives null, as does a node not filled yet.
 TEST(Nodes, RenderNodeDisplayObjectIsTheHeldView) {
     auto view = make<com::dravik::zantrovel::graphics::HitView>(4.0);
     nodes::RenderNode node;
@@ -146,6 +146,9 @@ TEST(Nodes, RenderNodeDisplayObjectIsTheHeldView) {
     EXPECT_EQ(node.get_displayObject(), nullptr);
     node.display->displayObject = nullptr;
     EXPECT_EQ(node.get_displayObject(), nullptr);
+
+    auto unfilled = nodes::RenderNode::staticClass().createEmptyInstance();
+    EXPECT_TRUE(nodes::RenderNode::staticClass().getField(*unfilled, "displayObject").isNull());
 }
 
 TEST(Nodes, GameEntityHasBothGameNodesOnOneRoundState) {
