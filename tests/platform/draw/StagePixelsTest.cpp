@@ -3,6 +3,7 @@
 #include <fstream>
 #include <string>
 #include <vector>
+#include "platform/LetterPictures.h"
 #include "platform/Lib.h"
 #include "platform/Offscreen.h"
 #include "platform/display/Bitmap.h"
@@ -22,56 +23,14 @@ using platform::display::Stage;
 
 namespace {
 
-using Grid = std::vector<std::string>;
-
-uint32_t colourOf(char letter) {
-    switch (letter) {
-    case 'R':
-        return 0xFFFF0000;
-    case 'G':
-        return 0xFF00FF00;
-    case 'B':
-        return 0xFF0000FF;
-    case 'Y':
-        return 0xFFFFFF00;
-    case 'K':
-        return 0xFF000000;
-    case 'M':
-        return 0xFFFF00FF;
-    default:
-        return 0xFFFFFFFF;
-    }
-}
+using lettergrid::Grid;
 
 lang::Ref<BitmapData> picture(const Grid& rows) {
-    auto pixels = std::make_shared<Pixels>();
-    pixels->width = static_cast<int>(rows[0].size());
-    pixels->height = static_cast<int>(rows.size());
-    for (const auto& row : rows) {
-        for (char letter : row) {
-            pixels->argb.push_back(colourOf(letter));
-        }
-    }
-    return lang::make<BitmapData>(pixels);
+    return lang::make<BitmapData>(lettergrid::picture(rows));
 }
 
-// The frame as letters ('?' outside the palette), so that a failure shows the picture.
 Grid letters(const Pixels& frame) {
-    Grid rows;
-    for (int y = 0; y < frame.height; ++y) {
-        std::string row;
-        for (int x = 0; x < frame.width; ++x) {
-            char found = '?';
-            for (char letter : std::string(".RGBYKM")) {
-                if (frame.at(x, y) == colourOf(letter)) {
-                    found = letter;
-                }
-            }
-            row += found;
-        }
-        rows.push_back(row);
-    }
-    return rows;
+    return lettergrid::read(frame);
 }
 
 lang::Ref<Shape> rect(uint32_t rgb, double x, double y, double width, double height) {

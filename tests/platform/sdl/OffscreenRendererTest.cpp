@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
+#include "platform/LetterPictures.h"
 #include "platform/sdl/Offscreen.h"
 #include "platform/sdl/OffscreenRenderer.h"
 
@@ -17,54 +18,10 @@ namespace {
 
 constexpr uint32_t kWhite = 0xFFFFFFFF;
 
-uint32_t colourOf(char letter) {
-    switch (letter) {
-    case 'R':
-        return 0xFFFF0000;
-    case 'G':
-        return 0xFF00FF00;
-    case 'B':
-        return 0xFF0000FF;
-    case 'Y':
-        return 0xFFFFFF00;
-    case 'K':
-        return 0xFF000000;
-    case 'M':
-        return 0xFFFF00FF;
-    default:
-        return kWhite;
-    }
-}
+using lettergrid::picture;
 
-Image picture(const std::vector<std::string>& rows) {
-    auto pixels = std::make_shared<Pixels>();
-    pixels->width = static_cast<int>(rows[0].size());
-    pixels->height = static_cast<int>(rows.size());
-    for (const auto& row : rows) {
-        for (char letter : row) {
-            pixels->argb.push_back(colourOf(letter));
-        }
-    }
-    return pixels;
-}
-
-// The frame as letters, '?' for a colour outside the palette, so a failure shows the picture.
 std::vector<std::string> letters(const Pixels& frame) {
-    std::vector<std::string> rows;
-    for (int y = 0; y < frame.height; ++y) {
-        std::string row;
-        for (int x = 0; x < frame.width; ++x) {
-            char found = '?';
-            for (char letter : std::string(".RGBYKM")) {
-                if (frame.at(x, y) == colourOf(letter)) {
-                    found = letter;
-                }
-            }
-            row += found;
-        }
-        rows.push_back(row);
-    }
-    return rows;
+    return lettergrid::read(frame);
 }
 
 Affine rotateScale(double degrees, double sx, double sy, double tx, double ty) {
