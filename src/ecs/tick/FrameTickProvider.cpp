@@ -1,5 +1,7 @@
 #include "ecs/tick/FrameTickProvider.h"
 
+#include <cmath>
+#include <cstdint>
 #include "ecs/ListLinks.h"
 #include "platform/Lib.h"
 
@@ -9,6 +11,16 @@ namespace {
 
 platform::events::Listener frameListener(FrameTickProvider* provider) {
     return platform::events::Listener::bindWeak<&FrameTickProvider::dispatchTick>(provider);
+}
+
+// previousTime holds a timer reading; one written by name may be any double, so it is taken
+// modulo 2^32 like the timer itself rather than by an undefined cast.
+int32_t asTimerReading(double reading) {
+    if (!std::isfinite(reading)) {
+        return 0;
+    }
+    const double wrapped = std::fmod(std::trunc(reading), 4294967296.0);
+    return static_cast<int32_t>(static_cast<uint32_t>(static_cast<int64_t>(wrapped)));
 }
 
 } // namespace
@@ -36,9 +48,12 @@ void FrameTickProvider::stop() {
 
 void FrameTickProvider::dispatchTick(platform::events::Event&) {
     auto self = keepAlive(this); // a listener may drop the last reference to the provider
-    double temp = previousTime;
-    previousTime = platform::Lib::getTimer();
-    double frameTime = (previousTime - temp) / 1000.0;
+    const int32_t before = asTimerReading(previousTime);
+    const int32_t now = platform::Lib::getTimer();
+    previousTime = now;
+    // The timer wraps as a 32-bit Int; the wrapping difference is the true elapsed time.
+    const auto elapsed = static_cast<int32_t>(static_cast<uint32_t>(now) - static_cast<uint32_t>(before));
+    double frameTime = elapsed / 1000.0;
     if (frameTime > maximumFrameTime) {
         frameTime = maximumFrameTime;
     }
