@@ -71,4 +71,14 @@ lang::Ref<Node> NodePool::get() {
 
 } // namespace ecs::core
 
-LANG_REGISTER(ecs::core::NodePool, "ecs.core.NodePool", lang::Object)
+LANG_REGISTER(ecs::core::NodePool, "ecs.core.NodePool", lang::Object, [](auto& c) {
+    using ecs::core::NodePool;
+    c.template field<&NodePool::tail>("tail")
+        .template field<&NodePool::nodeClass>("nodeClass")
+        .template field<&NodePool::cacheTail>("cacheTail")
+        .template field<&NodePool::components>("components")
+        .template method<&NodePool::releaseCache>("releaseCache")
+        .template method<&NodePool::cache>("cache")
+        .template method<&NodePool::dispose>("dispose")
+        .template method<&NodePool::get>("get");
+})

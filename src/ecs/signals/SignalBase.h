@@ -200,4 +200,26 @@ const lang::Class& SignalBase<Listener>::staticClass() {
     return signalBaseClass();
 }
 
+// The listener list's by-name members, registered on the class of each signal.
+template <class Signal>
+void signalBaseMembers(lang::ClassBuilder<Signal>& c) {
+    c.template field<&Signal::head>("head")
+        .template field<&Signal::tail>("tail")
+        .template field<&Signal::numListeners>("numListeners")
+        .template field<&Signal::listenerNodePool>("listenerNodePool")
+        .template field<&Signal::toAddHead>("toAddHead")
+        .template field<&Signal::toAddTail>("toAddTail")
+        .template field<&Signal::dispatching>("dispatching")
+        .template method<&Signal::iterator>("iterator")
+        .template method<&Signal::removeAll>("removeAll")
+        .template method<&Signal::remove>("remove")
+        .template method<&Signal::addNode>("addNode")
+        .template method<&Signal::addOnce>("addOnce")
+        .template method<&Signal::add>("add")
+        .template method<&Signal::nodeExists>("nodeExists")
+        .template method<&Signal::getNode>("getNode")
+        .template method<&Signal::endDispatch>("endDispatch")
+        .template method<&Signal::startDispatch>("startDispatch");
+}
+
 } // namespace ecs::signals

@@ -63,10 +63,15 @@ void FrameTickProvider::dispatchTick(platform::events::Event&) {
 } // namespace ecs::tick
 
 LANG_REGISTER(ecs::tick::FrameTickProvider, "ecs.tick.FrameTickProvider", ecs::tick::ITickProvider, [](auto& c) {
-    c.template field<&ecs::tick::FrameTickProvider::displayObject>("displayObject")
-        .template field<&ecs::tick::FrameTickProvider::previousTime>("previousTime")
-        .template field<&ecs::tick::FrameTickProvider::maximumFrameTime>("maximumFrameTime")
-        .template field<&ecs::tick::FrameTickProvider::timeAdjustment>("timeAdjustment")
-        .template method<&ecs::tick::FrameTickProvider::start>("start")
-        .template method<&ecs::tick::FrameTickProvider::stop>("stop");
+    using ecs::tick::FrameTickProvider;
+    c.template field<&FrameTickProvider::displayObject>("displayObject")
+        .template field<&FrameTickProvider::previousTime>("previousTime")
+        .template field<&FrameTickProvider::maximumFrameTime>("maximumFrameTime")
+        .template field<&FrameTickProvider::signal>("signal")
+        .template field<&FrameTickProvider::timeAdjustment>("timeAdjustment")
+        .template method<&FrameTickProvider::dispatchTick>("dispatchTick")
+        .template method<&FrameTickProvider::stop>("stop")
+        .template method<&FrameTickProvider::start>("start")
+        .template method<&FrameTickProvider::remove>("remove")
+        .template method<&FrameTickProvider::add>("add");
 })
