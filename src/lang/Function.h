@@ -82,13 +82,18 @@ public:
         if (!inner) {
             return f;
         }
+        // Adapting back an adaptation of a function of this signature gives that function again.
+        using Back = typename Function<Inner>::template Adaptation<Function>;
+        if (const auto* back = dynamic_cast<const Back*>(inner.m_keep.get())) {
+            return back->callable;
+        }
         using Identity = void (*)();
         f.m_invoke = &callAdapted<Convert, Inner>;
         f.m_target = inner.m_target;
         // A plain inner function is told apart by its pointer, any other by its caller.
         f.m_plain = inner.m_target ? reinterpret_cast<Plain>(reinterpret_cast<Identity>(inner.m_invoke))
                                    : reinterpret_cast<Plain>(reinterpret_cast<Identity>(inner.m_plain));
-        f.m_keep = Ref<const Object>(new Holder<Function<Inner>>(inner));
+        f.m_keep = Ref<const Object>(new Adaptation<Function<Inner>>(inner));
         return f;
     }
 
@@ -121,6 +126,14 @@ private:
         F callable;
     };
 
+    // The inner function of an adaptation.
+    template <class F>
+    struct Adaptation final : Object {
+        explicit Adaptation(F f)
+            : callable(std::move(f)) {}
+        F callable;
+    };
+
     static R callPlain(const Function& self, Args... args) { return self.m_plain(std::forward<Args>(args)...); }
 
     template <auto Method>
@@ -131,7 +144,7 @@ private:
 
     template <class Convert, class Inner>
     static R callAdapted(const Function& self, Args... args) {
-        return Convert::call(static_cast<const Holder<Function<Inner>>*>(self.m_keep.get())->callable,
+        return Convert::call(static_cast<const Adaptation<Function<Inner>>*>(self.m_keep.get())->callable,
                              std::forward<Args>(args)...);
     }
 
