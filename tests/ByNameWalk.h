@@ -2,6 +2,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,10 +30,16 @@ inline bool same(const lang::Dynamic& a, const lang::Dynamic& b) {
     auto both = [&](const lang::Class& cls) { return cls.isInstance(a.asObject()) && cls.isInstance(b.asObject()); };
     if (a.kind() == lang::Dynamic::Kind::Object && b.kind() == lang::Dynamic::Kind::Object) {
         if (both(lang::Array::staticClass())) {
-            return a.as<lang::Array>()->items == b.as<lang::Array>()->items;
+            const auto& left = a.as<lang::Array>()->items;
+            const auto& right = b.as<lang::Array>()->items;
+            return std::equal(left.begin(), left.end(), right.begin(), right.end(), same);
         }
         if (both(lang::StringMap::staticClass())) {
-            return a.as<lang::StringMap>()->entries == b.as<lang::StringMap>()->entries;
+            const auto& left = a.as<lang::StringMap>()->entries;
+            const auto& right = b.as<lang::StringMap>()->entries;
+            return std::equal(left.begin(), left.end(), right.begin(), right.end(), [](const auto& l, const auto& r) {
+                return l.first == r.first && same(l.second, r.second);
+            });
         }
     }
     return a == b;

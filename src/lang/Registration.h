@@ -482,7 +482,11 @@ public:
         if constexpr (!std::is_same_v<decltype(Setter), std::nullptr_t>) {
             setter = [](Object& target, const Dynamic& value) {
                 const Dynamic args[] = {value};
-                detail::invoke<Setter, T>(&target, args);
+                if constexpr (std::is_member_function_pointer_v<decltype(Setter)>) {
+                    detail::invoke<Setter, T>(&target, args);
+                } else {
+                    detail::invokeOnSelf<Setter, T>(&target, args);
+                }
             };
         }
         m_class.addField({std::move(name),
