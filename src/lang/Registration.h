@@ -431,30 +431,31 @@ public:
         return *this;
     }
 
-    // A field of T. An object held in place is read as itself and not written; a value type
-    // with an alias is read as an object over the member, so writes through it land in place.
-    template <auto Member>
+    // A field of T, or with more members a field of a field (an embedded list's head, say). An
+    // object held in place is read as itself and not written; a value type with an alias is
+    // read as an object over the member, so writes through it land in place.
+    template <auto... Members>
     ClassBuilder& field(std::string name) {
-        using Declared = std::remove_reference_t<decltype(std::declval<T&>().*Member)>;
+        using Declared = std::remove_reference_t<decltype((std::declval<T&>().*....*Members))>;
         using FieldType = std::remove_cv_t<Declared>;
         constexpr bool embedded = std::is_base_of_v<Object, FieldType>;
         Class::Getter getter = nullptr;
         if constexpr (embedded) {
-            getter = [](const Object& target) { return detail::pinned(static_cast<const T&>(target).*Member); };
+            getter = [](const Object& target) { return detail::pinned((static_cast<const T&>(target).*....*Members)); };
         } else if constexpr (detail::HasAlias<FieldType> && !std::is_const_v<Declared>) {
             getter = [](const Object& target) {
                 T& self = const_cast<T&>(static_cast<const T&>(target));
-                return ValueType<FieldType>::alias(self, self.*Member);
+                return ValueType<FieldType>::alias(self, (self.*....*Members));
             };
         } else {
             getter = [](const Object& target) {
-                return detail::toDynamic<FieldType>(static_cast<const T&>(target).*Member);
+                return detail::toDynamic<FieldType>((static_cast<const T&>(target).*....*Members));
             };
         }
         Class::Setter setter = nullptr;
         if constexpr (!std::is_const_v<Declared> && !embedded) {
             setter = [](Object& target, const Dynamic& value) {
-                static_cast<T&>(target).*Member = detail::fromDynamic<FieldType>(value);
+                (static_cast<T&>(target).*....*Members) = detail::fromDynamic<FieldType>(value);
             };
         }
         m_class.addField({std::move(name), getter, setter});

@@ -86,15 +86,13 @@ TEST(MembersByName, Signals) {
     engine->updateComplete.add(ecs::signals::Signal0::Listener::fromCallable([] {}));
     auto& pool = engine->updateComplete.listenerNodePool;
     auto spare = pool.get();
-    walk(*engine->updateComplete.head, {
-                                           {"previous", Access::Write},
-                                           {"next", Access::Write},
-                                           {"listener", Access::Write},
-                                           {"once", Access::Write, {Dynamic(true)}},
-                                       });
+    walk(*engine->updateComplete.listeners.head, {
+                                                     {"previous", Access::Write},
+                                                     {"next", Access::Write},
+                                                     {"listener", Access::Write},
+                                                     {"once", Access::Write, {Dynamic(true)}},
+                                                 });
     walk(pool, {
-                   {"tail", Access::Write},
-                   {"cacheTail", Access::Write},
                    {"dispose", Access::Call, {Dynamic(spare)}},
                    {"get", Access::Call, {}, Dynamic(spare)},
                    {"cache", Access::Call, {Dynamic(spare)}},
@@ -103,7 +101,7 @@ TEST(MembersByName, Signals) {
     auto walker = call(engine->updateComplete, "iterator").as<lang::Object>();
     walk(*walker, {
                       {"hasNext", Access::Call, {}, Dynamic(true)},
-                      {"next", Access::Call, {}, Dynamic(engine->updateComplete.head)},
+                      {"next", Access::Call, {}, Dynamic(engine->updateComplete.listeners.head)},
                       {"previous", Access::Write},
                       {"hasNext", Access::Call, {}, Dynamic(false)},
                   });
@@ -260,9 +258,7 @@ TEST(MembersByName, NodesListsPoolsAndFamilies) {
     auto pool = lang::make<ecs::core::NodePool>(fixture::MoveNode::staticClass(), fixture::MoveNode::_getComponents());
     auto node = call(*pool, "get");
     walk(*pool, {
-                    {"tail", Access::Write},
                     {"nodeClass", Access::Write, {Dynamic("fixture.MoveNode")}},
-                    {"cacheTail", Access::Write},
                     {"components", Access::Write},
                     {"cache", Access::Call, {node}},
                     {"releaseCache", Access::Call},

@@ -1,12 +1,12 @@
 #include "ecs/core/System.h"
 
-#include "ecs/ListLinks.h"
 #include "ecs/core/Engine.h"
+#include "lang/IntrusiveList.h"
 
 namespace ecs::core {
 
 System::~System() {
-    releaseChain(next);
+    lang::releaseChain(next);
 }
 
 void System::update(double) {}
