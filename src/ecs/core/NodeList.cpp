@@ -1,7 +1,7 @@
 #include "ecs/core/NodeList.h"
 
 #include <utility>
-#include "ecs/ListLinks.h"
+#include "lang/Ref.h"
 
 namespace ecs::core {
 
@@ -67,7 +67,7 @@ void mergeInto(lang::Ref<Node>& result, lang::Ref<Node> first, lang::Ref<Node> s
 } // namespace
 
 void NodeList::add(const lang::Ref<Node>& node) {
-    auto self = keepAlive(this);
+    auto self = lang::keepAlive(this);
     if (!head) {
         head = node;
         tail = node.get();
@@ -83,7 +83,7 @@ void NodeList::add(const lang::Ref<Node>& node) {
 }
 
 void NodeList::remove(Node* node) {
-    auto self = keepAlive(this);
+    auto self = lang::keepAlive(this);
     lang::Ref<Node> held(node);
     if (head == held) {
         head = node->next;
@@ -101,7 +101,7 @@ void NodeList::remove(Node* node) {
 }
 
 void NodeList::removeAll() {
-    auto self = keepAlive(this);
+    auto self = lang::keepAlive(this);
     while (head) {
         lang::Ref<Node> node = head;
         head = node->next;
