@@ -1,7 +1,8 @@
 #include "ecs/core/Entity.h"
 
-#include "ecs/ListLinks.h"
 #include "lang/Error.h"
+#include "lang/IntrusiveList.h"
+#include "lang/Ref.h"
 
 namespace ecs::core {
 
@@ -16,7 +17,7 @@ Entity::Entity(std::string name) {
 }
 
 Entity::~Entity() {
-    releaseChain(next);
+    lang::releaseChain(next);
 }
 
 std::string Entity::set_name(std::string value) {
