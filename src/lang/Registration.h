@@ -98,7 +98,7 @@ inline Dynamic pinned(const Object& object) {
     if (object.refCount() == 0) {
         object.retain();
     }
-    return Dynamic(const_cast<Object*>(&object));
+    return Dynamic(Ref<Object>(const_cast<Object*>(&object)));
 }
 
 // A class value by name is its dotted name: the registry turns it back into the class.

@@ -2,7 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
-#include "ecs/ListLinks.h"
+#include "lang/Ref.h"
 #include "platform/Lib.h"
 
 namespace ecs::tick {
@@ -47,7 +47,7 @@ void FrameTickProvider::stop() {
 }
 
 void FrameTickProvider::dispatchTick(platform::events::Event&) {
-    auto self = keepAlive(this); // a listener may drop the last reference to the provider
+    auto self = lang::keepAlive(this); // a listener may drop the last reference to the provider
     const int32_t before = asTimerReading(previousTime);
     const int32_t now = platform::Lib::getTimer();
     previousTime = now;
