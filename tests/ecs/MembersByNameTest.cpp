@@ -230,6 +230,8 @@ TEST(MembersByName, NodesListsPoolsAndFamilies) {
     entity->add(lang::make<fixture::Position>()).add(lang::make<fixture::Motion>());
     auto first = lang::make<fixture::KeyNode>();
     auto second = lang::make<fixture::KeyNode>();
+    auto third = lang::make<fixture::KeyNode>();
+    auto fourth = lang::make<fixture::KeyNode>();
     walk(*first, {
                      {"entity", Access::Write, {Dynamic(entity)}},
                      {"previous", Access::Write},
@@ -252,7 +254,8 @@ TEST(MembersByName, NodesListsPoolsAndFamilies) {
                     {"swap", Access::Call, {Dynamic(first), Dynamic(second)}},
                     {"remove", Access::Call, {Dynamic(second)}},
                     {"removeAll", Access::Call},
-                    {"merge", Access::Call, {Dynamic(first), Dynamic(second), equal}, Dynamic(first)},
+                    // Two chains of their own: a removed node keeps its links, which merge would close into a ring.
+                    {"merge", Access::Call, {Dynamic(third), Dynamic(fourth), equal}, Dynamic(third)},
                 });
 
     auto pool = lang::make<ecs::core::NodePool>(fixture::MoveNode::staticClass(), fixture::MoveNode::_getComponents());
