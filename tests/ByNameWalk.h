@@ -9,6 +9,7 @@
 #include "lang/Array.h"
 #include "lang/Class.h"
 #include "lang/StringMap.h"
+#include "platform/geom/PointObject.h"
 
 namespace bynamewalk {
 
@@ -25,7 +26,7 @@ struct Member {
     std::optional<lang::Dynamic> result = std::nullopt;
 };
 
-// Lists and maps are read as new objects each time, so they compare by content.
+// Lists, maps and points are read as new objects each time, so they compare by content.
 inline bool same(const lang::Dynamic& a, const lang::Dynamic& b) {
     auto both = [&](const lang::Class& cls) { return cls.isInstance(a.asObject()) && cls.isInstance(b.asObject()); };
     if (a.kind() == lang::Dynamic::Kind::Object && b.kind() == lang::Dynamic::Kind::Object) {
@@ -33,6 +34,9 @@ inline bool same(const lang::Dynamic& a, const lang::Dynamic& b) {
             const auto& left = a.as<lang::Array>()->items;
             const auto& right = b.as<lang::Array>()->items;
             return std::equal(left.begin(), left.end(), right.begin(), right.end(), same);
+        }
+        if (both(platform::geom::PointObject::staticClass())) {
+            return a.as<platform::geom::PointObject>()->value() == b.as<platform::geom::PointObject>()->value();
         }
         if (both(lang::StringMap::staticClass())) {
             const auto& left = a.as<lang::StringMap>()->entries;

@@ -475,6 +475,15 @@ public:
         return *this;
     }
 
+    // Class-level data through a function that reads it (a by-name form of a constant table).
+    template <auto Getter>
+    ClassBuilder& staticProperty(std::string name) {
+        using Result = typename detail::MethodTraits<decltype(Getter)>::Result;
+        m_class.addField(
+            {std::move(name), [](const Object&) { return detail::resultToDynamic<Result>(Getter()); }, nullptr, true});
+        return *this;
+    }
+
     // A property through its getter method (get_x) and, when given, its setter (set_x). A free
     // function as the getter is a by-name form that takes the target.
     template <auto Getter, auto Setter = nullptr>

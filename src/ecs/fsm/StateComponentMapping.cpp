@@ -58,14 +58,9 @@ namespace {
 
 using ecs::fsm::StateComponentMapping;
 
-// By name the class of withSingleton is optional (null means the mapping's own), and the private
-// setProvider is reached through withProvider, which does the same and returns the mapping.
+// By name the class of withSingleton is optional: null means the mapping's own.
 lang::Ref<StateComponentMapping> withSingletonByName(StateComponentMapping& mapping, const lang::Class* type) {
     return type ? mapping.withSingleton(*type) : mapping.withSingleton();
-}
-
-void setProviderByName(StateComponentMapping& mapping, lang::Ref<ecs::fsm::IComponentProvider> provider) {
-    mapping.withProvider(std::move(provider));
 }
 
 } // namespace
@@ -74,7 +69,7 @@ LANG_REGISTER(ecs::fsm::StateComponentMapping, "ecs.fsm.StateComponentMapping", 
     c.template field<&StateComponentMapping::componentType>("componentType")
         .template field<&StateComponentMapping::creatingState>("creatingState")
         .template field<&StateComponentMapping::provider>("provider")
-        .template method<&setProviderByName>("setProvider")
+        .template method<&StateComponentMapping::setProvider>("setProvider")
         .template method<&StateComponentMapping::add>("add")
         .template method<&StateComponentMapping::withProvider>("withProvider")
         .template method<&StateComponentMapping::withMethod>("withMethod")
