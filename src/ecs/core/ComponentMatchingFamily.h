@@ -1,11 +1,12 @@
 // ecs/core/ComponentMatchingFamily.h
 #pragma once
 
+#include <cstdint>
 #include <vector>
 #include "ecs/ClassMap.h"
-#include "ecs/core/EntityNodeMap.h"
 #include "ecs/core/IFamily.h"
 #include "ecs/core/NodePool.h"
+#include "ecs/core/ProbeMap.h"
 #include "lang/Class.h"
 #include "lang/Ref.h"
 #include "lang/Registration.h"
@@ -23,7 +24,7 @@ class ComponentMatchingFamily final : public IFamily {
 
     ComponentMatchingFamily(const lang::Class& nodeClass, Engine& engine);
 
-    EntityNodeMap entities;
+    ProbeMap<const Entity*, Node> entities; // keyed by identity
     const lang::Class* nodeClass;
     lang::Ref<ClassMap> components; // component class to node field name, shared with the node class
     lang::Ref<NodePool> nodePool;
@@ -43,8 +44,12 @@ private:
     struct Requirement {
         const lang::Class* componentClass;
         const lang::Class::Field* field; // the node field that receives it, resolved once
+        const lang::Class* fieldClass;   // for a Ref field written through its slot: what it holds
     };
     std::vector<Requirement> m_requirements;
+    uint64_t m_requiredBits = 0; // the key bits of the required classes
+    bool m_bitsDecide = true;    // every required class has a key bit: no search needed
+
 };
 
 } // namespace ecs::core
