@@ -7,6 +7,7 @@
 #include <string>
 #include <unordered_map>
 #include <vector>
+#include "ecs/SlabAllocator.h"
 #include "lang/Dynamic.h"
 #include "lang/Registration.h"
 
@@ -88,7 +89,7 @@ private:
         return found == m_index->end() ? kAbsent : found->second;
     }
 
-    std::vector<Entry> h;                                                    // the entries, in no particular order
+    std::vector<Entry, SlabAllocator<Entry>> h;                              // the entries, in no particular order
     std::unique_ptr<std::unordered_map<const lang::Class*, size_t>> m_index; // made when the map grows large
     uint64_t m_keyBits = 0;
 };

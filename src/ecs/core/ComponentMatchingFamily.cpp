@@ -7,10 +7,31 @@
 
 namespace ecs::core {
 
+namespace {
+
+uint64_t s_takenMemberBits = 0;
+
+uint64_t takeMemberBit() {
+    const uint64_t bit = ~s_takenMemberBits & (s_takenMemberBits + 1); // the lowest free one
+    s_takenMemberBits |= bit;
+    return bit;
+}
+
+} // namespace
+
 ComponentMatchingFamily::ComponentMatchingFamily(const lang::Class& nodeClass, Engine& engine)
     : nodeClass(&nodeClass)
-    , engine(&engine) {
+    , engine(&engine)
+    , m_memberBit(takeMemberBit()) {
     init();
+}
+
+ComponentMatchingFamily::~ComponentMatchingFamily() {
+    s_takenMemberBits &= ~m_memberBit;
+}
+
+bool ComponentMatchingFamily::mayHold(const Entity* entity) const {
+    return !m_memberBit || (entity->m_familyBits & m_memberBit);
 }
 
 void ComponentMatchingFamily::init() {
@@ -68,7 +89,7 @@ void ComponentMatchingFamily::addIfMatch(Entity* entity) {
             }
         }
     }
-    if (entities.has(entity)) {
+    if (mayHold(entity) && entities.has(entity)) {
         return;
     }
     auto self = keepAlive(this);
@@ -90,18 +111,19 @@ void ComponentMatchingFamily::addIfMatch(Entity* entity) {
         requirement.field->set(*node, value);
     }
     entities.set(entity, node.get());
+    entity->m_familyBits |= m_memberBit;
     lang::Ref<NodeList> list = nodeList;
     list->add(node);
 }
 
 void ComponentMatchingFamily::removeIfMatch(Entity* entity) {
-    Node* found = entities.get(entity);
+    Node* found = mayHold(entity) ? entities.take(entity) : nullptr;
     if (!found) {
         return;
     }
+    entity->m_familyBits &= ~m_memberBit;
     auto self = keepAlive(this);
     lang::Ref<Node> node(found);
-    entities.remove(entity);
     lang::Ref<NodeList> list = nodeList;
     list->remove(found);
     if (engine->updating) {
@@ -121,7 +143,10 @@ void ComponentMatchingFamily::releaseNodePoolCache() {
 
 void ComponentMatchingFamily::cleanUp() {
     for (auto walk = nodeList->iterator(); walk.hasNext();) {
-        entities.remove(walk.next()->entity.get());
+        Entity* entity = walk.next()->entity.get();
+        if (entities.remove(entity)) {
+            entity->m_familyBits &= ~m_memberBit;
+        }
     }
     lang::Ref<NodeList> list = nodeList;
     list->removeAll();

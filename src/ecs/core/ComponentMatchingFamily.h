@@ -23,6 +23,9 @@ class ComponentMatchingFamily final : public IFamily {
     LANG_CLASS(ComponentMatchingFamily)
 
     ComponentMatchingFamily(const lang::Class& nodeClass, Engine& engine);
+    ComponentMatchingFamily(const ComponentMatchingFamily&) = delete;
+    ComponentMatchingFamily& operator=(const ComponentMatchingFamily&) = delete;
+    ~ComponentMatchingFamily() override;
 
     ProbeMap<const Entity*, Node> entities; // keyed by identity
     const lang::Class* nodeClass;
@@ -41,6 +44,8 @@ class ComponentMatchingFamily final : public IFamily {
     void init();
 
 private:
+    bool mayHold(const Entity* entity) const;
+
     struct Requirement {
         const lang::Class* componentClass;
         const lang::Class::Field* field; // the node field that receives it, resolved once
@@ -49,6 +54,9 @@ private:
     std::vector<Requirement> m_requirements;
     uint64_t m_requiredBits = 0; // the key bits of the required classes
     bool m_bitsDecide = true;    // every required class has a key bit: no search needed
+    // Set in Entity::m_familyBits while the entity may be in `entities`: clear, it surely is not.
+    // Each live family has its own (0 once all 64 are taken, and then `entities` is asked).
+    uint64_t m_memberBit;
 
 };
 

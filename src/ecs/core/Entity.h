@@ -74,12 +74,14 @@ class Entity : public lang::Object {
 
 private:
     friend class Engine;
+    friend class ComponentMatchingFamily;
     void spellName() const;
 
     mutable std::string m_name; // empty until asked for while the name is automatic
     int32_t m_number = 0;
     bool m_automatic = false;
     Engine* m_engine = nullptr; // the engine whose list holds the entity
+    uint64_t m_familyBits = 0;  // the member bits of the families that may hold it
 };
 
 } // namespace ecs::core

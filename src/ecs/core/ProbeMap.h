@@ -54,17 +54,21 @@ public:
         m_slots[i] = {key, value};
     }
 
-    bool remove(Key key) {
+    bool remove(Key key) { return take(key) != nullptr; }
+
+    // Removes the key's entry and returns its value, or null when there is none.
+    Value* take(Key key) {
         if (m_slots.empty()) {
-            return false;
+            return nullptr;
         }
         size_t i = hash(key) & m_mask;
-        while (!m_slots[i].value || m_slots[i].key != key) {
+        while (m_slots[i].key != key || !m_slots[i].value) {
             if (!m_slots[i].value) {
-                return false;
+                return nullptr;
             }
             i = (i + 1) & m_mask;
         }
+        Value* taken = m_slots[i].value;
         // Shift later members of the probe run back, so lookups need no tombstones.
         for (size_t j = (i + 1) & m_mask; m_slots[j].value; j = (j + 1) & m_mask) {
             size_t home = hash(m_slots[j].key) & m_mask;
@@ -76,7 +80,7 @@ public:
         }
         m_slots[i] = {};
         --m_count;
-        return true;
+        return taken;
     }
 
 private:

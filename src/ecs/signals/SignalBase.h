@@ -169,6 +169,9 @@ protected:
     // The walk of every dispatch. It allocates nothing.
     template <class... Args>
     void dispatchWith(const Args&... args) {
+        if (!head && !dispatching) {
+            return; // nothing to call, nothing pending, nothing cached
+        }
         auto self = keepAlive(this);
         startDispatch();
         try {
