@@ -205,13 +205,13 @@ public:
                 static_cast<T&>(target).*Member = detail::fromDynamic<FieldType>(value);
             };
         }
-        Class::Field entry{std::move(name),
-                           [](const Object& target) { return detail::toDynamic(static_cast<const T&>(target).*Member); },
-                           setter};
+        Class::Field entry{
+            std::move(name),
+            [](const Object& target) { return detail::toDynamic(static_cast<const T&>(target).*Member); }, setter};
         if constexpr (detail::IsRef<FieldType>::value) {
             using Element = std::remove_const_t<typename detail::IsRef<FieldType>::Element>;
-            if constexpr (std::is_base_of_v<Object, Element> && !std::is_const_v<std::remove_reference_t<
-                                                                   decltype(std::declval<T&>().*Member)>>) {
+            if constexpr (std::is_base_of_v<Object, Element> &&
+                          !std::is_const_v<std::remove_reference_t<decltype(std::declval<T&>().*Member)>>) {
                 entry.setRef = [](Object& target, Object* value) {
                     static_cast<T&>(target).*Member = Ref<Element>(static_cast<Element*>(value));
                 };

@@ -57,7 +57,6 @@ private:
     // Set in Entity::m_familyBits while the entity may be in `entities`: clear, it surely is not.
     // Each live family has its own (0 once all 64 are taken, and then `entities` is asked).
     uint64_t m_memberBit;
-
 };
 
 } // namespace ecs::core
