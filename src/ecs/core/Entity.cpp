@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "ecs/ListLinks.h"
+#include "lang/IntrusiveList.h"
 #include "lang/Error.h"
 
 namespace ecs::core {
@@ -53,7 +54,7 @@ std::optional<int32_t> Entity::automaticNumberOf(std::string_view name) {
 }
 
 Entity::~Entity() {
-    releaseChain(next);
+    lang::releaseChain(next);
 }
 
 std::string Entity::set_name(std::string value) {
