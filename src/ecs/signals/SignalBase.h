@@ -109,7 +109,7 @@ protected:
     // The walk of every dispatch. It allocates nothing.
     template <class... Args>
     void dispatchWith(const Args&... args) {
-        if (!head && !dispatching) {
+        if (!listeners.head && !dispatching) {
             return; // nothing to call, nothing pending, nothing cached
         }
         auto self = keepAlive(this);
