@@ -9,6 +9,8 @@
 namespace ecs::core {
 
 int32_t Entity::nameCount = 0;
+int64_t Entity::s_highestNumber = INT64_MIN;
+bool Entity::s_numbersRepeat = false;
 
 namespace {
 
@@ -22,6 +24,11 @@ Entity::Entity(std::string name) {
         ++nameCount;
         m_number = nameCount;
         m_automatic = true;
+        if (m_number <= s_highestNumber) {
+            s_numbersRepeat = true;
+        } else {
+            s_highestNumber = m_number;
+        }
     } else {
         m_name = std::move(name);
     }
@@ -78,7 +85,8 @@ Entity& Entity::add(const lang::Ref<lang::Object>& component) {
 Entity& Entity::add(const lang::Ref<lang::Object>& component, const lang::Class& componentClass) {
     auto self = keepAlive(this);
     // A removal listener may put another component of the class on: that one leaves announced too.
-    while (components.exists(componentClass)) {
+    const uint64_t bit = componentClass.keyBit();
+    while (bit ? (components.keyBits() & bit) != 0 : components.exists(componentClass)) {
         remove(componentClass);
     }
     components.set(componentClass, lang::Dynamic(component));

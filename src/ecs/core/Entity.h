@@ -1,6 +1,7 @@
 // ecs/core/Entity.h
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -46,6 +47,8 @@ class Entity : public lang::Object {
     // "_entity" + number, and back: the number of a name spelled exactly so.
     static std::string automaticName(int32_t number);
     static std::optional<int32_t> automaticNumberOf(std::string_view name);
+    // Whether some counter value was given to two entities (nameCount was set back).
+    static bool numbersRepeat() { return s_numbersRepeat; }
 
     // Held under the component's own class, or under the class given; replaces one of that class.
     Entity& add(const lang::Ref<lang::Object>& component);
@@ -75,6 +78,7 @@ class Entity : public lang::Object {
 private:
     friend class Engine;
     friend class ComponentMatchingFamily;
+    friend class EntityNameIndex;
     void spellName() const;
 
     mutable std::string m_name; // empty until asked for while the name is automatic
@@ -82,6 +86,9 @@ private:
     bool m_automatic = false;
     Engine* m_engine = nullptr; // the engine whose list holds the entity
     uint64_t m_familyBits = 0;  // the member bits of the families that may hold it
+    size_t m_nameSlot = SIZE_MAX; // its place among the arrivals of an engine's name index
+    static int64_t s_highestNumber;
+    static bool s_numbersRepeat;
 };
 
 } // namespace ecs::core
