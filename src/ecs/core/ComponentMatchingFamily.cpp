@@ -1,9 +1,9 @@
 #include "ecs/core/ComponentMatchingFamily.h"
 
-#include "ecs/ListLinks.h"
 #include "ecs/core/Engine.h"
 #include "lang/Error.h"
 #include "lang/Function.h"
+#include "lang/Ref.h"
 
 namespace ecs::core {
 
@@ -92,9 +92,9 @@ void ComponentMatchingFamily::addIfMatch(Entity* entity) {
     if (mayHold(entity) && entities.has(entity)) {
         return;
     }
-    auto self = keepAlive(this);
+    auto self = lang::keepAlive(this);
     lang::Ref<Node> node = nodePool->get();
-    node->entity = entity;
+    node->entity = lang::Ref<Entity>(entity);
     for (const Requirement& requirement : m_requirements) {
         const lang::Dynamic& value = *entity->components.find(*requirement.componentClass);
         if (requirement.fieldClass) {
@@ -122,7 +122,7 @@ void ComponentMatchingFamily::removeIfMatch(Entity* entity) {
         return;
     }
     entity->m_familyBits &= ~m_memberBit;
-    auto self = keepAlive(this);
+    auto self = lang::keepAlive(this);
     lang::Ref<Node> node(found);
     lang::Ref<NodeList> list = nodeList;
     list->remove(found);
@@ -135,7 +135,7 @@ void ComponentMatchingFamily::removeIfMatch(Entity* entity) {
 }
 
 void ComponentMatchingFamily::releaseNodePoolCache() {
-    auto self = keepAlive(this); // removing the listener drops the signal's reference to us
+    auto self = lang::keepAlive(this); // removing the listener drops the signal's reference to us
     engine->updateComplete.remove(
         lang::Function<void()>::bindWeak<&ComponentMatchingFamily::releaseNodePoolCache>(this));
     nodePool->releaseCache();

@@ -2,9 +2,9 @@
 
 #include <charconv>
 
-#include "ecs/ListLinks.h"
-#include "lang/IntrusiveList.h"
 #include "lang/Error.h"
+#include "lang/IntrusiveList.h"
+#include "lang/Ref.h"
 
 namespace ecs::core {
 
@@ -66,7 +66,7 @@ Entity::~Entity() {
 
 std::string Entity::set_name(std::string value) {
     if (value != get_name()) {
-        auto self = keepAlive(this);
+        auto self = lang::keepAlive(this);
         std::string previousName = std::move(m_name);
         m_name = value;
         m_automatic = false;
@@ -83,7 +83,7 @@ Entity& Entity::add(const lang::Ref<lang::Object>& component) {
 }
 
 Entity& Entity::add(const lang::Ref<lang::Object>& component, const lang::Class& componentClass) {
-    auto self = keepAlive(this);
+    auto self = lang::keepAlive(this);
     // A removal listener may put another component of the class on: that one leaves announced too.
     const uint64_t bit = componentClass.keyBit();
     while (bit ? (components.keyBits() & bit) != 0 : components.exists(componentClass)) {
@@ -99,7 +99,7 @@ lang::Ref<lang::Object> Entity::remove(const lang::Class& componentClass) {
     if (!held) {
         return nullptr;
     }
-    auto self = keepAlive(this);
+    auto self = lang::keepAlive(this);
     lang::Ref<lang::Object> component(held->asObject());
     components.remove(componentClass);
     componentRemoved.dispatch(this, componentClass);

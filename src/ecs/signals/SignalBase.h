@@ -4,11 +4,11 @@
 #include <cstdint>
 #include <utility>
 #include "ecs/GenericListIterator.h"
-#include "ecs/ListLinks.h"
-#include "lang/IntrusiveList.h"
 #include "ecs/signals/ListenerNode.h"
 #include "ecs/signals/ListenerNodePool.h"
 #include "lang/Error.h"
+#include "lang/IntrusiveList.h"
+#include "lang/Ref.h"
 #include "lang/Registration.h"
 
 namespace ecs::signals {
@@ -112,7 +112,7 @@ protected:
         if (!listeners.head && !dispatching) {
             return; // nothing to call, nothing pending, nothing cached
         }
-        auto self = keepAlive(this);
+        auto self = lang::keepAlive(this);
         startDispatch();
         try {
             GenericListIterator<Node> walk = iterator();

@@ -148,14 +148,14 @@ void RenderSystem::stackAll(size_t count) {
 
 void RenderSystem::addToDisplay(Node* node) {
     if (DisplayObject* view = viewOf(static_cast<RenderNode&>(*node))) {
-        container->addChild(view);
+        container->addChild(lang::Ref<DisplayObject>(view));
     }
 }
 
 void RenderSystem::removeFromDisplay(Node* node) {
     auto& renderNode = static_cast<RenderNode&>(*node);
     if (DisplayObject* view = viewOf(renderNode)) {
-        container->removeChild(view);
+        container->removeChild(lang::Ref<DisplayObject>(view));
     }
     renderNode.m_checkedView = nullptr; // a pooled node does not keep a view alive
 }
