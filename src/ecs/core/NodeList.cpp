@@ -24,6 +24,10 @@ Node* mergeInto(lang::Ref<Node>& result, lang::Ref<Node> first, Node* firstTail,
         from = std::move(node->next);
         slot = &node->next;
         last = node;
+        // Nodes sorted before lie anywhere: ask for the one compared after next ahead of time.
+        if (from && from->next) {
+            __builtin_prefetch(from->next->next.get());
+        }
     };
     try {
         take(compare(first.get(), second.get()) > 0 ? second : first);
@@ -134,6 +138,9 @@ void NodeList::mergeSort(const Compare& compare) {
             Node* end = start.get();
             while (end->next && compare(end, end->next.get()) <= 0) {
                 end = end->next.get();
+                if (end->next) {
+                    __builtin_prefetch(end->next->next.get());
+                }
             }
             lang::Ref<Node> following = std::move(end->next);
             start->previous = nullptr;
