@@ -40,6 +40,7 @@ void DisplayObjectContainer::addChild(const lang::Ref<DisplayObject>& child) {
             m_lastChild->m_nextSibling = object;
             m_lastChild = object;
             ++m_numChildren;
+            ++m_childOrder;
         }
         return;
     }
@@ -59,6 +60,7 @@ void DisplayObjectContainer::addChild(const lang::Ref<DisplayObject>& child) {
     }
     m_lastChild = object;
     ++m_numChildren;
+    ++m_childOrder;
     object->setStage(m_stage);
 }
 
@@ -87,6 +89,7 @@ void DisplayObjectContainer::unlink(DisplayObject* child) {
     child->m_nextSibling = nullptr;
     child->m_parent = nullptr;
     --m_numChildren;
+    ++m_childOrder;
 }
 
 lang::Ref<DisplayObject> DisplayObjectContainer::getChildAt(int index) const {
@@ -108,6 +111,30 @@ void DisplayObjectContainer::setStage(Stage* stage) {
     for (DisplayObject* child = m_firstChild; child; child = child->m_nextSibling) {
         child->setStage(stage);
     }
+}
+
+bool DisplayObjectContainer::takeOwnChanges() {
+    const bool changed = DisplayObject::takeOwnChanges();
+    if (!remember(m_drawnChildOrder, m_childOrder)) {
+        return changed;
+    }
+    // Taken out and put back in the same order (as the render system does every frame) is no change.
+    bool reordered = false;
+    size_t index = 0;
+    for (const DisplayObject* child = m_firstChild; child; child = child->m_nextSibling, ++index) {
+        const auto address = reinterpret_cast<std::uintptr_t>(child);
+        if (index == m_drawnChildren.size()) {
+            m_drawnChildren.push_back(address);
+            reordered = true;
+        } else {
+            reordered |= remember(m_drawnChildren[index], address);
+        }
+    }
+    if (index != m_drawnChildren.size()) {
+        m_drawnChildren.resize(index);
+        reordered = true;
+    }
+    return changed || reordered;
 }
 
 std::optional<device::Rect> DisplayObjectContainer::getLocalBounds() const {

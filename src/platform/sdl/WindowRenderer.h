@@ -30,6 +30,8 @@ public:
         m_recording.fillTriangles(triangles, argb);
     }
     void endFrame() override;
+    // The window still shows the last frame.
+    bool repeatLastFrame() override { return m_drawn; }
     // The last frame at the stage's size.
     device::Pixels capture() const override;
 
