@@ -13,12 +13,10 @@ DisplayObjectContainer::~DisplayObjectContainer() {
 }
 
 void DisplayObjectContainer::removeAllChildren() {
-    // Iterative, so that a long child list is not torn down by recursion.
-    while (m_lastChild) {
-        DisplayObject* child = m_lastChild;
-        unlink(child);
-        child->setStage(nullptr);
-        child->release();
+    // From the top, one at a time, so that a long child list is not torn down by recursion.
+    while (DisplayObject* child = m_children.tail) {
+        lang::Ref<DisplayObject> removed = unlink(child);
+        removed->setStage(nullptr);
     }
 }
 
@@ -33,32 +31,17 @@ void DisplayObjectContainer::addChild(const lang::Ref<DisplayObject>& child) {
     }
     DisplayObject* object = child.get();
     if (object->m_parent == this) {
-        if (object != m_lastChild) {
-            unlink(object);
-            object->m_parent = this;
-            object->m_previousSibling = m_lastChild;
-            m_lastChild->m_nextSibling = object;
-            m_lastChild = object;
-            ++m_numChildren;
+        if (object != m_children.tail) {
+            m_children.pushBack(m_children.unlink(object));
             ++m_childOrder;
         }
         return;
     }
-    object->retain();
-    if (object->m_parent) {
-        DisplayObjectContainer* old = object->m_parent;
+    if (DisplayObjectContainer* old = object->m_parent) {
         old->unlink(object);
-        object->release();
     }
     object->m_parent = this;
-    object->m_previousSibling = m_lastChild;
-    object->m_nextSibling = nullptr;
-    if (m_lastChild) {
-        m_lastChild->m_nextSibling = object;
-    } else {
-        m_firstChild = object;
-    }
-    m_lastChild = object;
+    m_children.pushBack(child);
     ++m_numChildren;
     ++m_childOrder;
     object->setStage(m_stage);
@@ -68,37 +51,25 @@ void DisplayObjectContainer::removeChild(const lang::Ref<DisplayObject>& child) 
     if (!child || child->m_parent != this) {
         return;
     }
-    lang::Ref<DisplayObject> keep(child); // the caller's reference may be the parent's
-    unlink(child.get());
-    child->setStage(nullptr);
-    child->release();
+    lang::Ref<DisplayObject> removed = unlink(child.get()); // the caller's reference may be the parent's
+    removed->setStage(nullptr);
 }
 
-void DisplayObjectContainer::unlink(DisplayObject* child) {
-    if (child->m_previousSibling) {
-        child->m_previousSibling->m_nextSibling = child->m_nextSibling;
-    } else {
-        m_firstChild = child->m_nextSibling;
-    }
-    if (child->m_nextSibling) {
-        child->m_nextSibling->m_previousSibling = child->m_previousSibling;
-    } else {
-        m_lastChild = child->m_previousSibling;
-    }
-    child->m_previousSibling = nullptr;
-    child->m_nextSibling = nullptr;
+lang::Ref<DisplayObject> DisplayObjectContainer::unlink(DisplayObject* child) {
+    lang::Ref<DisplayObject> removed = m_children.unlinkAndClear(child);
     child->m_parent = nullptr;
     --m_numChildren;
     ++m_childOrder;
+    return removed;
 }
 
 lang::Ref<DisplayObject> DisplayObjectContainer::getChildAt(int index) const {
     if (index < 0) {
         return nullptr;
     }
-    DisplayObject* child = m_firstChild;
+    DisplayObject* child = firstChild();
     for (; child && index > 0; --index) {
-        child = child->m_nextSibling;
+        child = nextSibling(child);
     }
     return lang::Ref<DisplayObject>(child);
 }
@@ -108,7 +79,7 @@ void DisplayObjectContainer::setStage(Stage* stage) {
         return;
     }
     DisplayObject::setStage(stage);
-    for (DisplayObject* child = m_firstChild; child; child = child->m_nextSibling) {
+    for (DisplayObject* child = firstChild(); child; child = nextSibling(child)) {
         child->setStage(stage);
     }
 }
@@ -121,7 +92,7 @@ bool DisplayObjectContainer::takeOwnChanges() {
     // Taken out and put back in the same order (as the render system does every frame) is no change.
     bool reordered = false;
     size_t index = 0;
-    for (const DisplayObject* child = m_firstChild; child; child = child->m_nextSibling, ++index) {
+    for (const DisplayObject* child = firstChild(); child; child = nextSibling(child), ++index) {
         const auto address = reinterpret_cast<std::uintptr_t>(child);
         if (index == m_drawnChildren.size()) {
             m_drawnChildren.push_back(address);
@@ -140,7 +111,7 @@ bool DisplayObjectContainer::takeOwnChanges() {
 std::optional<device::Rect> DisplayObjectContainer::getLocalBounds() const {
     std::optional<device::Rect> bounds;
     std::optional<device::Affine> toLocal;
-    for (const DisplayObject* child = m_firstChild; child; child = child->m_nextSibling) {
+    for (const DisplayObject* child = firstChild(); child; child = nextSibling(child)) {
         auto own = child->getLocalBounds();
         if (!own) {
             continue;
