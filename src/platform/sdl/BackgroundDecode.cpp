@@ -1,5 +1,6 @@
 #include "platform/sdl/BackgroundDecode.h"
 
+#include <SDL2/SDL.h>
 #include "lang/Error.h"
 
 namespace platform::sdl {
@@ -27,6 +28,7 @@ void BackgroundDecode::run() {
         m_error = "Cannot decode " + m_name + ": " + error.what();
     }
     m_bytes = {};
+    SDL_TLSCleanup(); // what SDL keeps for this thread (its error text); SDL's own threads do this on exit
     m_done.store(true, std::memory_order_release);
 }
 
