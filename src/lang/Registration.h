@@ -415,6 +415,45 @@ Dynamic CallTyped<Function<R(A...)>>::call(const Function<R(A...)>& inner, Dynam
     });
 }
 
+// The typed caller of a method, for callers whose argument types match A exactly.
+template <auto Method, class Self, class... A>
+Dynamic direct(Object* target, const A&... args) {
+    using Traits = MethodTraits<decltype(Method)>;
+    auto call = [&]() -> decltype(auto) {
+        if constexpr (std::is_void_v<typename Traits::Owner>) {
+            (void)target;
+            return Method(args...);
+        } else {
+            if (!target) {
+                throw Error(kNullFunctionPointer);
+            }
+            return (static_cast<Self*>(target)->*Method)(args...);
+        }
+    };
+    if constexpr (std::is_void_v<typename Traits::Result>) {
+        call();
+        return Dynamic();
+    } else {
+        return resultToDynamic<typename Traits::Result>(call());
+    }
+}
+
+template <auto Method, class Self, class... A>
+constexpr bool kDirectlyCallable = std::is_void_v<typename MethodTraits<decltype(Method)>::Owner>
+                                       ? std::is_invocable_v<decltype(Method), const A&...>
+                                       : std::is_invocable_v<decltype(Method), Self*, const A&...>;
+
+template <auto Method, class Self>
+void addDirect(Class::Method& entry) {
+    using Args = typename MethodTraits<decltype(Method)>::Args;
+    [&]<class... P>(std::type_identity<std::tuple<P...>>) {
+        if constexpr (kDirectlyCallable<Method, Self, std::remove_cvref_t<P>...>) {
+            entry.direct = reinterpret_cast<Class::Direct>(&direct<Method, Self, std::remove_cvref_t<P>...>);
+            entry.signature = &typeid(void(std::remove_cvref_t<P>...));
+        }
+    }(std::type_identity<Args>{});
+}
+
 } // namespace detail
 
 // Adds factories and by-name members to the Class of T during registration.
@@ -458,7 +497,17 @@ public:
                 (static_cast<T&>(target).*....*Members) = detail::fromDynamic<FieldType>(value);
             };
         }
-        m_class.addField({std::move(name), getter, setter});
+        Class::Field entry{std::move(name), getter, setter};
+        if constexpr (detail::IsRef<FieldType>::value && !std::is_const_v<Declared>) {
+            using Element = std::remove_const_t<typename detail::IsRef<FieldType>::Element>;
+            if constexpr (std::is_base_of_v<Object, Element>) {
+                entry.setRef = [](Object& target, Object* value) {
+                    (static_cast<T&>(target).*....*Members) = Ref<Element>(static_cast<Element*>(value));
+                };
+                entry.refClass = []() -> const Class& { return Element::staticClass(); };
+            }
+        }
+        m_class.addField(std::move(entry));
         return *this;
     }
 
@@ -518,7 +567,9 @@ public:
     template <auto Method, auto... Defaults>
     ClassBuilder& method(std::string name) {
         if constexpr (std::is_member_function_pointer_v<decltype(Method)>) {
-            m_class.addMethod({std::move(name), &detail::invoke<Method, T, Defaults...>, false});
+            Class::Method entry{std::move(name), &detail::invoke<Method, T, Defaults...>, false};
+            detail::addDirect<Method, T>(entry);
+            m_class.addMethod(std::move(entry));
         } else {
             m_class.addMethod({std::move(name), &detail::invokeOnSelf<Method, T, Defaults...>, false});
         }
@@ -527,7 +578,9 @@ public:
 
     template <auto Function, auto... Defaults>
     ClassBuilder& staticMethod(std::string name) {
-        m_class.addMethod({std::move(name), &detail::invoke<Function, T, Defaults...>, true});
+        Class::Method entry{std::move(name), &detail::invoke<Function, T, Defaults...>, true};
+        detail::addDirect<Function, T>(entry);
+        m_class.addMethod(std::move(entry));
         return *this;
     }
 

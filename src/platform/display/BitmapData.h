@@ -1,6 +1,7 @@
 // platform/display/BitmapData.h
 #pragma once
 
+#include <cstdint>
 #include "lang/Object.h"
 #include "lang/Registration.h"
 #include "platform/device/Pixels.h"
@@ -15,9 +16,12 @@ class BitmapData : public lang::Object {
     int get_width() const { return m_image ? m_image->width : 0; }
     int get_height() const { return m_image ? m_image->height : 0; }
     const device::Image& image() const { return m_image; }
+    // Counts the writes to the pixels.
+    uint64_t version() const { return m_version; }
 
 private:
     device::Image m_image;
+    uint64_t m_version = 0;
 };
 
 } // namespace platform::display
