@@ -71,6 +71,7 @@ void OffscreenRenderer::beginFrame(int width, int height, uint32_t backgroundRgb
     if (!m_target || m_target->w != width || m_target->h != height) {
         m_scratch.reset();
         m_textures.clear();
+        m_blitter.clear();
         m_renderer.reset();
         m_target.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
         if (m_target) {
@@ -83,6 +84,7 @@ void OffscreenRenderer::beginFrame(int width, int height, uint32_t backgroundRgb
         }
     }
     m_textures.dropExpired();
+    m_blitter.dropExpired();
     setClip(std::nullopt);
     SDL_SetRenderDrawBlendMode(m_renderer.get(), SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(m_renderer.get(), (backgroundRgb >> 16) & 0xFF, (backgroundRgb >> 8) & 0xFF,
@@ -118,8 +120,8 @@ void OffscreenRenderer::drawImage(const device::Image& image, const device::Rect
         return;
     }
     const int alpha8 = edge(std::min(alpha, 1.0) * 255);
-    if (alpha8 == 0) {
-        return;
+    if (alpha8 == 0 || (m_clip && (m_clip->w <= 0 || m_clip->h <= 0))) {
+        return; // SDL takes a clip of no area for no clip at all
     }
     // The part of the source inside the image, placed where it lies in the source rectangle.
     const int sx = edge(source.x);
@@ -158,6 +160,19 @@ void OffscreenRenderer::drawImage(const device::Image& image, const device::Rect
     }
     const SDL_Rect dst{edge(x0), edge(y0), edge(x1) - edge(x0), edge(y1) - edge(y0)};
     if (dst.w <= 0 || dst.h <= 0) {
+        return;
+    }
+    const draw::Blitter::Box partBox{part.x, part.y, part.w, part.h};
+    const draw::Blitter::Box dstBox{dst.x, dst.y, dst.w, dst.h};
+    if (m_drawing == Drawing::Fast && flip == SDL_FLIP_NONE && draw::Blitter::handles(partBox, dstBox)) {
+        SDL_RenderFlush(m_renderer.get()); // queued draws land first: they lie below this one
+        std::optional<draw::Blitter::Box> clip;
+        if (m_clip) {
+            clip = draw::Blitter::Box{m_clip->x, m_clip->y, m_clip->w, m_clip->h};
+        }
+        m_blitter.drawStretched({static_cast<uint32_t*>(m_target->pixels), m_target->w, m_target->h,
+                                 m_target->pitch / static_cast<int>(sizeof(uint32_t))},
+                                image, partBox, dstBox, clip, alpha8);
         return;
     }
     SDL_Texture* texture = m_textures.get(*m_renderer, image);
