@@ -3,6 +3,7 @@
 #include <random>
 #include <string>
 #include <gtest/gtest.h>
+#include "platform/display/BitmapData.h"
 #include "platform/sdl/OffscreenRenderer.h"
 
 using platform::device::Affine;
@@ -95,4 +96,32 @@ TEST(FastDrawing, StretchesBlendsAndClipsLikeSdl) {
         general.endFrame();
     }
     EXPECT_GT(fast.cachedScaledCopies(), 0u);
+}
+
+TEST(FastDrawing, BitmapDataSharingPixelsShareOneScaledCopyUntilOneIsWritten) {
+    std::mt19937 random(3);
+    const Image decoded = randomPicture(random, 4, 4);
+    auto a = lang::make<platform::display::BitmapData>(decoded);
+    auto b = lang::make<platform::display::BitmapData>(decoded);
+    OffscreenRenderer renderer;
+    auto drawBoth = [&] {
+        renderer.beginFrame(16, 8, 0x000000);
+        renderer.drawImage(a->image(), {0, 0, 4, 4}, {2, 0, 0, 2, 0, 0}, 1.0);
+        renderer.drawImage(b->image(), {0, 0, 4, 4}, {2, 0, 0, 2, 8, 0}, 1.0);
+        renderer.endFrame();
+        return renderer.capture();
+    };
+    const Pixels before = drawBoth();
+    EXPECT_EQ(renderer.cachedScaledCopies(), 1u);
+    EXPECT_EQ(renderer.cachedTextures(), 0u) << "SDL was not needed";
+
+    a->setPixel32(0, 0, 0xFF00FF00u);
+    const Pixels after = drawBoth();
+    EXPECT_EQ(renderer.cachedScaledCopies(), 2u);
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 16; ++x) {
+            const bool written = x < 2 && y < 2;
+            EXPECT_EQ(after.at(x, y), written ? 0xFF00FF00u : before.at(x, y)) << x << ", " << y;
+        }
+    }
 }
