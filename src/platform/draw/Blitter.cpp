@@ -16,6 +16,7 @@ using Box = Blitter::Box;
 constexpr int kLargest = 16384;
 constexpr int kMostScale = 4;
 constexpr size_t kMostCopyPixels = size_t{4} << 20;
+constexpr int kShortRun = 64; // shorter opaque runs are copied inline, longer ones with memcpy
 
 Box intersect(const Box& a, const Box& b) {
     const int x0 = std::max(a.x, b.x);
@@ -29,19 +30,28 @@ int roundAway(double v) {
     return static_cast<int>(std::round(v));
 }
 
+uint32_t stepOf(const Blitter::Axis& axis) {
+    return static_cast<uint32_t>((axis.sourceSize << 16) / axis.span);
+}
+
 // SDL's nearest sampling: 16.16 steps of source/destination, starting half a step in.
-void fillMap(std::vector<int>& map, int sourceStart, int sourceSize, int destinationSize, int skip, int count) {
-    const auto step = static_cast<uint32_t>((sourceSize << 16) / destinationSize);
-    uint32_t position = step / 2 + step * static_cast<uint32_t>(skip);
-    map.resize(static_cast<size_t>(count));
+void fillMap(std::vector<int>& map, const Blitter::Axis& axis) {
+    const uint32_t step = stepOf(axis);
+    uint32_t position = step / 2 + step * static_cast<uint32_t>(axis.skip);
+    map.resize(static_cast<size_t>(axis.count));
     for (int& source : map) {
-        source = sourceStart + static_cast<int>(position >> 16);
+        source = axis.sourceStart + static_cast<int>(position >> 16);
         position += step;
     }
 }
 
-// Each entry is start + (skip + i) / scale: the map a whole-factor scaled copy gives.
-bool isWholeScaling(const std::vector<int>& map, int start, int scale, int skip) {
+// Whether the map is start + (skip + i) / scale, the one a whole-factor copy gives. A step of exactly
+// 1/scale (a power of two) is, when the first column lands where the copy's does.
+bool isWholeScaling(const Blitter::Axis& axis, std::vector<int>& map, int start, int scale, int skip) {
+    if (stepOf(axis) * static_cast<uint32_t>(scale) == 0x10000u) {
+        return axis.sourceStart * scale + axis.skip == start * scale + skip;
+    }
+    fillMap(map, axis);
     for (size_t i = 0; i < map.size(); ++i) {
         if (map[i] != start + (skip + static_cast<int>(i)) / scale) {
             return false;
@@ -126,6 +136,8 @@ void Blitter::drawStretched(const Target& target, const device::Image& image, co
     }
     const bool inside = dst.x >= 0 && dst.y >= 0 && dst.x + dst.w <= target.width && dst.y + dst.h <= target.height;
     Box window;
+    Axis columns;
+    Axis rows;
     bool shifted = false;
     if (inside) {
         // Clipping moves the source edges by fractions, rounded; the step then follows the rounded sizes.
@@ -159,20 +171,20 @@ void Blitter::drawStretched(const Target& target, const device::Image& image, co
         if (window.w <= 0 || window.h <= 0 || source.w <= 0 || source.h <= 0) {
             return;
         }
-        fillMap(m_columns, source.x, source.w, window.w, 0, window.w);
-        fillMap(m_rows, source.y, source.h, window.h, 0, window.h);
+        columns = Axis{source.x, source.w, window.w, 0, window.w};
+        rows = Axis{source.y, source.h, window.h, 0, window.h};
     } else {
         // Off the surface's edge the whole copy is stretched apart first, then put down cropped.
         window = intersect(dst, area);
         if (window.w <= 0 || window.h <= 0) {
             return;
         }
-        fillMap(m_columns, part.x, part.w, dst.w, window.x - dst.x, window.w);
-        fillMap(m_rows, part.y, part.h, dst.h, window.y - dst.y, window.h);
+        columns = Axis{part.x, part.w, dst.w, window.x - dst.x, window.w};
+        rows = Axis{part.y, part.h, dst.h, window.y - dst.y, window.h};
         shifted = alpha == 0xFF;
     }
     if (alpha == 0xFF) {
-        if (const ScaledCopy* copy = scaledCopy(image, part, dst, window)) {
+        if (const ScaledCopy* copy = scaledCopy(image, part, dst, window, columns, rows)) {
             const int copyX = part.x * (dst.w / part.w) + window.x - dst.x;
             const int copyY = part.y * (dst.h / part.h) + window.y - dst.y;
             if (shifted) {
@@ -183,6 +195,8 @@ void Blitter::drawStretched(const Target& target, const device::Image& image, co
             return;
         }
     }
+    fillMap(m_columns, columns);
+    fillMap(m_rows, rows);
     if (shifted) {
         sampled<true>(target, *image, window, alpha);
     } else {
@@ -208,13 +222,22 @@ void Blitter::runs(const Target& target, const ScaledCopy& copy, const Box& wind
     for (int j = 0; j < window.h; ++j) {
         uint32_t* out = rowOf(target, window.y + j) + window.x;
         const uint32_t* in = copy.row(copyY + j) + copyX;
-        const ScaledCopy::Run* run = std::upper_bound(copy.runsBegin(copyY + j), copy.runsEnd(copyY + j), copyX,
-                                                      [](int x, const ScaledCopy::Run& r) { return x < r.start; });
-        for (--run; run != copy.runsEnd(copyY + j) && run->start < copyEnd; ++run) {
+        const ScaledCopy::Run* end = copy.runsEnd(copyY + j);
+        for (const ScaledCopy::Run* run = copy.runAt(copyY + j, copyX); run != end && run->start < copyEnd; ++run) {
             const int from = std::max(run->start, copyX) - copyX;
             const int to = std::min(run->start + run->length, copyEnd) - copyX;
             if (run->kind == ScaledCopy::Kind::Opaque) {
-                std::memcpy(out + from, in + from, static_cast<size_t>(to - from) * sizeof(uint32_t));
+                if (to - from > kShortRun) {
+                    std::memcpy(out + from, in + from, static_cast<size_t>(to - from) * sizeof(uint32_t));
+                } else {
+                    int x = from;
+                    for (; x + 4 <= to; x += 4) {
+                        std::memcpy(out + x, in + x, 4 * sizeof(uint32_t)); // one 16-byte move
+                    }
+                    for (; x < to; ++x) {
+                        out[x] = in[x];
+                    }
+                }
             } else if (run->kind == ScaledCopy::Kind::Translucent) {
                 for (int x = from; x < to; ++x) {
                     if constexpr (shifted) {
@@ -228,7 +251,8 @@ void Blitter::runs(const Target& target, const ScaledCopy& copy, const Box& wind
     }
 }
 
-const ScaledCopy* Blitter::scaledCopy(const device::Image& image, const Box& part, const Box& dst, const Box& window) {
+const ScaledCopy* Blitter::scaledCopy(const device::Image& image, const Box& part, const Box& dst, const Box& window,
+                                      const Axis& columns, const Axis& rows) {
     if (dst.w % part.w != 0 || dst.h % part.h != 0) {
         return nullptr;
     }
@@ -236,23 +260,46 @@ const ScaledCopy* Blitter::scaledCopy(const device::Image& image, const Box& par
     const int sy = dst.h / part.h;
     if (sx > kMostScale || sy > kMostScale ||
         static_cast<size_t>(image->width) * image->height * sx * sy > kMostCopyPixels ||
-        !isWholeScaling(m_columns, part.x, sx, window.x - dst.x) ||
-        !isWholeScaling(m_rows, part.y, sy, window.y - dst.y)) {
+        !isWholeScaling(columns, m_columns, part.x, sx, window.x - dst.x) ||
+        !isWholeScaling(rows, m_rows, part.y, sy, window.y - dst.y)) {
         return nullptr;
     }
     const auto key = std::make_tuple(image.get(), sx, sy);
+    if (m_last && m_lastKey == key && !m_last->image.expired()) {
+        return m_last->copy.get(); // a crowd of one picture draws it many times in a row
+    }
     auto found = m_copies.find(key);
     if (found != m_copies.end() && found->second.image.expired()) {
+        m_last = nullptr;
         m_copies.erase(found);
         found = m_copies.end();
     }
     if (found == m_copies.end()) {
         found = m_copies.emplace(key, Copy{image, std::make_unique<ScaledCopy>(*image, sx, sy)}).first;
     }
-    return found->second.copy.get();
+    m_lastKey = key;
+    m_last = &found->second;
+    return m_last->copy.get();
+}
+
+bool Blitter::coversOpaquely(const Target& target, const device::Image& image, const Box& part, const Box& dst,
+                             const std::optional<Box>& clip, int alpha) const {
+    const Box whole{0, 0, target.width, target.height};
+    const Box covered = intersect(dst, whole);
+    const bool clipsNothing = !clip || (clip->x <= 0 && clip->y <= 0 && clip->x + clip->w >= target.width &&
+                                        clip->y + clip->h >= target.height);
+    if (alpha != 0xFF || !clipsNothing || covered.w != target.width || covered.h != target.height ||
+        !handles(part, dst)) {
+        return false;
+    }
+    // Any copy of the picture says whether all of it is opaque; then so is whatever part is sampled.
+    const auto found = m_copies.lower_bound(std::make_tuple(image.get(), 0, 0));
+    return found != m_copies.end() && std::get<0>(found->first) == image.get() && !found->second.image.expired() &&
+           found->second.copy->isOpaque();
 }
 
 void Blitter::dropExpired() {
+    m_last = nullptr;
     for (auto it = m_copies.begin(); it != m_copies.end();) {
         it = it->second.image.expired() ? m_copies.erase(it) : std::next(it);
     }

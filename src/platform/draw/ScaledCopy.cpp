@@ -17,9 +17,11 @@ ScaledCopy::Kind kindOf(uint32_t argb) {
 ScaledCopy::ScaledCopy(const device::Pixels& source, int sx, int sy)
     : m_width(source.width * sx)
     , m_height(source.height * sy)
-    , m_sy(sy) {
+    , m_indexWidth((m_width + kIndexStep - 1) / kIndexStep) {
     m_pixels.resize(static_cast<size_t>(m_width) * m_height);
-    m_rowRuns.reserve(static_cast<size_t>(source.height) + 1);
+    m_rowEnd.reserve(static_cast<size_t>(m_height));
+    m_index.reserve(static_cast<size_t>(m_height) * m_indexWidth);
+    std::vector<uint32_t> index;
     for (int y = 0; y < source.height; ++y) {
         uint32_t* first = m_pixels.data() + static_cast<size_t>(y) * sy * m_width;
         for (int x = 0; x < source.width; ++x) {
@@ -28,18 +30,33 @@ ScaledCopy::ScaledCopy(const device::Pixels& source, int sx, int sy)
         for (int r = 1; r < sy; ++r) {
             std::copy_n(first, m_width, first + static_cast<size_t>(r) * m_width);
         }
-        m_rowRuns.push_back(m_runs.size());
+        index.clear();
         for (int x = 0; x < m_width;) {
             const Kind kind = kindOf(first[x]);
             int end = x + 1;
             while (end < m_width && kindOf(first[end]) == kind) {
                 ++end;
             }
+            for (int column = static_cast<int>(index.size()) * kIndexStep; column < end; column += kIndexStep) {
+                index.push_back(static_cast<uint32_t>(m_runs.size()));
+            }
             m_runs.push_back(Run{x, end - x, kind});
+            m_opaque = m_opaque && kind == Kind::Opaque;
             x = end;
         }
+        for (int r = 0; r < sy; ++r) {
+            m_rowEnd.push_back(static_cast<uint32_t>(m_runs.size()));
+            m_index.insert(m_index.end(), index.begin(), index.end());
+        }
     }
-    m_rowRuns.push_back(m_runs.size());
+}
+
+const ScaledCopy::Run* ScaledCopy::runAt(int y, int x) const {
+    const Run* run = m_runs.data() + m_index[static_cast<size_t>(y) * m_indexWidth + x / kIndexStep];
+    while (run->start + run->length <= x) {
+        ++run;
+    }
+    return run;
 }
 
 } // namespace platform::draw

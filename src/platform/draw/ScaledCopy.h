@@ -23,18 +23,23 @@ public:
 
     int width() const { return m_width; }
     int height() const { return m_height; }
+    bool isOpaque() const { return m_opaque; }
     const uint32_t* row(int y) const { return m_pixels.data() + static_cast<size_t>(y) * m_width; }
-    // The runs of one row, left to right, covering it without gaps.
-    const Run* runsBegin(int y) const { return m_runs.data() + m_rowRuns[static_cast<size_t>(y / m_sy)]; }
-    const Run* runsEnd(int y) const { return m_runs.data() + m_rowRuns[static_cast<size_t>(y / m_sy) + 1]; }
+    // The run of row y that holds column x; the row's runs follow it up to runsEnd(y), without gaps.
+    const Run* runAt(int y, int x) const;
+    const Run* runsEnd(int y) const { return m_runs.data() + m_rowEnd[static_cast<size_t>(y)]; }
 
 private:
+    static constexpr int kIndexStep = 32; // columns between entries of the run index
+
     int m_width = 0;
     int m_height = 0;
-    int m_sy = 1;
+    int m_indexWidth = 0;
+    bool m_opaque = true;
     std::vector<uint32_t> m_pixels;
-    std::vector<Run> m_runs;
-    std::vector<size_t> m_rowRuns; // per source row its first run, then one past the last run
+    std::vector<Run> m_runs;        // a source row's runs serve all sy rows made from it
+    std::vector<uint32_t> m_rowEnd; // per row: one past its last run
+    std::vector<uint32_t> m_index;  // per row and every kIndexStep columns: the run there
 };
 
 } // namespace platform::draw

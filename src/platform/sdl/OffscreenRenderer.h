@@ -46,6 +46,7 @@ private:
     SDL_Rect visibleArea() const;
     void drawSampled(const device::Pixels& image, const SDL_Rect& source, const device::Affine& transform, int alpha);
     void fillTranslucent(const SDL_Rect& bounds, uint32_t argb);
+    void applyClear() const;
 
     Drawing m_drawing;
     draw::Blitter m_blitter;
@@ -55,6 +56,7 @@ private:
     TextureCache m_textures;
     Texture m_scratch; // translucent fills are drawn opaque here first, then blended once
     std::optional<SDL_Rect> m_clip;
+    mutable std::optional<uint32_t> m_pendingClear; // the frame's background, not yet filled in
     std::vector<SDL_Vertex> m_vertices;
 };
 

@@ -45,11 +45,27 @@ TEST(FastDrawing, StretchesBlendsAndClipsLikeSdl) {
         pictures.push_back(
             randomPicture(random, 1 + static_cast<int>(random() % 24), 1 + static_cast<int>(random() % 24)));
     }
+    auto opaque = std::make_shared<Pixels>(*randomPicture(random, 32, 24));
+    for (uint32_t& pixel : opaque->argb) {
+        pixel |= 0xFF000000u;
+    }
+    const Image backdrop = opaque;
+    auto withHoles = std::make_shared<Pixels>(*opaque);
+    withHoles->argb[40] = 0;
+    withHoles->argb[500] = 0x80FFFFFFu;
+    const Image holed = withHoles;
     for (int frame = 0; frame < 2000; ++frame) {
         SCOPED_TRACE(frame);
         const uint32_t background = static_cast<uint32_t>(random()) & 0xFFFFFF;
         fast.beginFrame(64, 48, background);
         general.beginFrame(64, 48, background);
+        if (frame % 3 != 2) {
+            // A backdrop over the whole surface: the clear under it may be skipped only if it has no holes.
+            const Image& cover = frame % 3 == 0 ? backdrop : holed;
+            const Affine place = frame % 2 == 0 ? Affine{2, 0, 0, 2, 0, 0} : Affine{3, 0, 0, 3, -2.5, -1};
+            fast.drawImage(cover, {0, 0, 32, 24}, place, 1.0);
+            general.drawImage(cover, {0, 0, 32, 24}, place, 1.0);
+        }
         for (int draw = 0; draw < 6; ++draw) {
             const Image& image = pictures[random() % pictures.size()];
             std::optional<Rect> clip;
