@@ -1,16 +1,13 @@
 #include "game/graphics/CountdownGameStartView.h"
 
+#include "game/graphics/ScaledBitmap.h"
 #include "platform/Assets.h"
 
 namespace com::dravik::zantrovel::graphics {
 
 CountdownGameStartView::CountdownGameStartView()
     : bmd(platform::Assets::getBitmapData("gfx/intro.png", false))
-    , bmp(lang::make<platform::display::Bitmap>(bmd)) {
-    addChild(bmp);
-    bmp->scaleY = 2.0;
-    bmp->scaleX = 2.0;
-}
+    , bmp(addScaledBitmap(*this, bmd)) {}
 
 } // namespace com::dravik::zantrovel::graphics
 

@@ -1,18 +1,13 @@
 #include "game/graphics/PlayingGameView.h"
 
+#include "game/graphics/ScaledBitmap.h"
 #include "platform/Assets.h"
 
 namespace com::dravik::zantrovel::graphics {
 
 PlayingGameView::PlayingGameView()
     : bmd(platform::Assets::getBitmapData("gfx/intro.png", false))
-    , bmp(lang::make<platform::display::Bitmap>(bmd)) {
-    addChild(bmp);
-    bmp->scaleY = 2.0;
-    bmp->scaleX = 2.0;
-    bmp->x = bmp->get_width() * -0.5;
-    bmp->y = -bmp->get_height();
-}
+    , bmp(addScaledBitmap(*this, bmd, Anchor::BottomCentre)) {}
 
 } // namespace com::dravik::zantrovel::graphics
 

@@ -1,6 +1,7 @@
 #include "game/graphics/ScoreView.h"
 
 #include <utility>
+#include "game/graphics/ScaledBitmap.h"
 #include "platform/Assets.h"
 #include "platform/text/Font.h"
 
@@ -27,10 +28,7 @@ lang::Ref<TextField> makeField(const lang::Ref<platform::text::TextFormat>& form
 
 ScoreView::ScoreView(const std::string& initialText) {
     bmd = platform::Assets::getBitmapData("gfx/panel.png", false);
-    bmp = lang::make<platform::display::Bitmap>(bmd);
-    addChild(bmp);
-    bmp->scaleY = 2.0;
-    bmp->scaleX = 2.0;
+    bmp = addScaledBitmap(*this, bmd);
 
     auto font = platform::Assets::getFont("fonts/visitor1.ttf");
     // Without the font the fields stay blank rather than failing.
