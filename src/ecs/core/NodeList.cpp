@@ -138,9 +138,6 @@ void NodeList::mergeSort(const Compare& compare) {
             Node* end = start.get();
             while (end->next && compare(end, end->next.get()) <= 0) {
                 end = end->next.get();
-                if (end->next) {
-                    __builtin_prefetch(end->next->next.get());
-                }
             }
             lang::Ref<Node> following = std::move(end->next);
             start->previous = nullptr;
