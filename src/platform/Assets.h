@@ -33,7 +33,8 @@ public:
     // The maps are the manifest's own; `initialize` fills them and is called before the first lookup.
     static void registerManifest(void (*initialize)(), const PathMap& path, const TypeMap& type);
 
-    // With the cache, the same BitmapData for the same id; without it, the file is read afresh.
+    // With the cache, the same BitmapData for the same id; without it, a new BitmapData each time.
+    // Either way the file is decoded once (until clearCache) and its pixels shared copy-on-write.
     static lang::Ref<display::BitmapData> getBitmapData(const std::string& id, bool useCache = true);
     // SOUND and MUSIC assets; decoded once, one Sound per id.
     static lang::Ref<media::Sound> getSound(const std::string& id);
