@@ -2,11 +2,17 @@
 #pragma once
 
 #include <cstdint>
+#include "lang/Object.h"
+#include "lang/Registration.h"
 
 namespace com::dravik::zantrovel::common {
 
-// Display.depth of each kind of view: the render system draws lower depths first.
-struct DisplayDepths {
+// Display.depth of each kind of view: the render system draws lower depths first. Registered by
+// name; no instances.
+class DisplayDepths final : public lang::Object {
+    LANG_CLASS(DisplayDepths)
+    DisplayDepths() = delete;
+
     static constexpr int32_t BACKGROUND = 0;
     static constexpr int32_t BLOOD = 1;
     static constexpr int32_t CHARACTER = 2;
