@@ -202,7 +202,7 @@ lang::Ref<display::BitmapData> Assets::getBitmapData(const std::string& id, bool
     const auto bytes = readFile(id, file);
     auto& codecs = deviceFor(id).codecs();
     auto image = decoded(id, file, [&] { return codecs.decodeImage(bytes, id); });
-    auto bitmapData = lang::make<display::BitmapData>(std::move(image));
+    auto bitmapData = lang::make<display::BitmapData>(std::move(image), id);
     if (useCache) {
         s.images[id] = bitmapData;
     }

@@ -1,6 +1,7 @@
 #include "game/graphics/PostGameView.h"
 
 #include "platform/Assets.h"
+#include "support/ImageSizeReport.h"
 
 namespace com::dravik::zantrovel::graphics {
 
@@ -10,6 +11,7 @@ PostGameView::PostGameView()
     addChild(bmp);
     bmp->scaleY = 2.0;
     bmp->scaleX = 2.0;
+    ImageSizeReport::check(bmd.get(), 400, 300); // the whole 800 x 600 stage at scale 2
 }
 
 } // namespace com::dravik::zantrovel::graphics

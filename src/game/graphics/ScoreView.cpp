@@ -2,6 +2,7 @@
 
 #include <utility>
 #include "platform/Assets.h"
+#include "support/ImageSizeReport.h"
 #include "platform/text/Font.h"
 
 namespace com::dravik::zantrovel::graphics {
@@ -31,6 +32,7 @@ ScoreView::ScoreView(const std::string& initialText) {
     addChild(bmp);
     bmp->scaleY = 2.0;
     bmp->scaleX = 2.0;
+    ImageSizeReport::check(bmd.get(), 88, 14); // the panel under the two texts
 
     auto font = platform::Assets::getFont("fonts/visitor1.ttf");
     // Without the font the fields stay blank rather than failing.

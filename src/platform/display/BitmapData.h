@@ -1,6 +1,7 @@
 // platform/display/BitmapData.h
 #pragma once
 
+#include <string>
 #include "lang/Object.h"
 #include "lang/Registration.h"
 #include "platform/device/Pixels.h"
@@ -10,14 +11,17 @@ namespace platform::display {
 // A decoded picture, shared by every Bitmap that shows it.
 class BitmapData : public lang::Object {
     LANG_CLASS(BitmapData)
-    explicit BitmapData(device::Image image = nullptr);
+    explicit BitmapData(device::Image image = nullptr, std::string assetId = {});
 
     int get_width() const { return m_image ? m_image->width : 0; }
     int get_height() const { return m_image ? m_image->height : 0; }
     const device::Image& image() const { return m_image; }
+    // The asset it was loaded from; empty for a picture made by the program.
+    const std::string& assetId() const { return m_assetId; }
 
 private:
     device::Image m_image;
+    std::string m_assetId;
 };
 
 } // namespace platform::display
