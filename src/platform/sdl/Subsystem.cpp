@@ -6,7 +6,6 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 #include <SDL2/SDL_ttf.h>
-#include "platform/sdl/SystemLeaks.h"
 
 namespace platform::sdl {
 
@@ -55,10 +54,8 @@ bool startVideo() {
 
 bool start(Subsystem::Kind kind) {
     switch (kind) {
-    case Subsystem::Kind::Video: {
-        SystemLeaks ignored;
+    case Subsystem::Kind::Video:
         return startVideo();
-    }
     case Subsystem::Kind::Audio:
         return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     case Subsystem::Kind::Fonts:
