@@ -5,20 +5,6 @@
 set -uo pipefail
 . "$(dirname "$0")/harness.sh" "$1"
 
-# Runs a copy of the game whose assets were changed by the command after $2.
-run_broken() {
-    local name=$1 needle=$2
-    shift 2
-    local program
-    program=$(copy_game "$name" "$@")
-    start_game "$work/$name" "$program"
-    if ! finish_game 90; then
-        failed "$name" "$work/$name" "still running after 90 seconds"
-        return
-    fi
-    expect_error "$name" "$needle" "$work/$name"
-}
-
 # No display at all: one line, and nothing else on standard output or error.
 start_game "$work/nodisplay" env -u DISPLAY -u WAYLAND_DISPLAY "$game"
 if ! finish_game 60; then
@@ -31,14 +17,17 @@ fi
 
 start_xvfb
 
+# Seconds: each is refused before the window opens.
+at_once=2
+
 # Files read while the game starts.
-run_broken missing-background gfx/recinto.png rm gfx/recinto.png
-run_broken missing-music sfx/music3.mp3 rm sfx/music3.mp3
-run_broken corrupt-start-screen gfx/intro.png garble gfx/intro.png
-run_broken corrupt-font fonts/visitor1.ttf garble fonts/visitor1.ttf
-run_broken corrupt-hit-sound sfx/hit1.wav garble sfx/hit1.wav
+run_refused missing-background gfx/recinto.png $at_once rm gfx/recinto.png
+run_refused missing-music sfx/music3.mp3 $at_once rm sfx/music3.mp3
+run_refused corrupt-start-screen gfx/intro.png $at_once garble gfx/intro.png
+run_refused corrupt-font fonts/visitor1.ttf $at_once garble fonts/visitor1.ttf
+run_refused corrupt-hit-sound sfx/hit1.wav $at_once garble sfx/hit1.wav
 # Read when the first wave comes, but checked before the window opens.
-run_broken missing-enemies gfx/gamer01.png rm gfx/gamer01.png gfx/gamer02.png gfx/gamer03.png \
+run_refused missing-enemies gfx/gamer01.png $at_once rm gfx/gamer01.png gfx/gamer02.png gfx/gamer03.png \
     gfx/gamer04.png gfx/gamer05.png
 
 finish "broken start-up cases"

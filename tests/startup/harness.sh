@@ -124,6 +124,22 @@ expect_error() {
     fi
 }
 
+# Runs a copy of the game whose assets were changed by the command after $3 (see copy_game); it
+# must end by itself within $3 seconds with one error line naming $2.
+run_refused() {
+    local name=$1 needle=$2 limit=$3
+    shift 3
+    local program
+    program=$(copy_game "$name" "$@")
+    start_game "$work/$name" "$program"
+    if ! finish_game $((limit + 60)); then
+        failed "$name" "$work/$name" "still running after $((limit + 60)) seconds"
+    elif expect_error "$name" "$needle" "$work/$name" &&
+        awk -v t="$elapsed" -v l="$limit" 'BEGIN { exit !(t > l) }'; then
+        failed "$name" "$work/$name" "refused only after ${elapsed}s, more than ${limit}s"
+    fi
+}
+
 # The summary line and the script's status.
 finish() {
     if ((failures > 0)); then

@@ -29,21 +29,6 @@ EOF
 
 half() { head -c "$(($(stat -c %s "$1") / 2))" "$1" >"$1.half" && mv "$1.half" "$1"; }
 
-# Runs a copy of the game whose assets were changed by the command after $3; it must end by itself
-# within $3 seconds with one error line naming $2.
-run_refused() {
-    local name=$1 needle=$2 limit=$3
-    shift 3
-    local program
-    program=$(copy_game "$name" "$@")
-    start_game "$work/$name" "$program"
-    if ! finish_game 60; then
-        failed "$name" "$work/$name" "still running after 60 seconds"
-    elif expect_error "$name" "$needle" "$work/$name" && awk -v t="$elapsed" -v l="$limit" 'BEGIN { exit !(t > l) }'; then
-        failed "$name" "$work/$name" "refused only after ${elapsed}s, more than ${limit}s"
-    fi
-}
-
 start_xvfb
 
 bomb() { png 20000 20000 gfx/killer.png; }
