@@ -3,6 +3,7 @@
 #pragma once
 
 #include "ecs/ClassMap.h"
+#include "ecs/Slab.h"
 #include "ecs/core/Node.h"
 #include "lang/Ref.h"
 #include "lang/Registration.h"
@@ -11,12 +12,14 @@ namespace bench {
 
 class Position : public lang::Object {
     LANG_CLASS(Position)
+    ECS_SLAB_ALLOCATED
     double x = 0;
     double y = 0;
 };
 
 class Motion : public lang::Object {
     LANG_CLASS(Motion)
+    ECS_SLAB_ALLOCATED
     double vx = 1;
     double vy = 1;
 };
@@ -25,6 +28,7 @@ class Motion : public lang::Object {
 #define BENCH_COMPONENT(Name)                                                                                          \
     class Name : public lang::Object {                                                                                 \
         LANG_CLASS(Name)                                                                                               \
+        ECS_SLAB_ALLOCATED                                                                                             \
         int value = 0;                                                                                                 \
     };
 BENCH_COMPONENT(C)
@@ -44,6 +48,7 @@ inline lang::Ref<ecs::ClassMap> componentMap(std::initializer_list<std::pair<con
 // Position and Motion: the list the walk benchmark goes through.
 class MoveNode : public ecs::core::Node {
     LANG_CLASS(MoveNode)
+    ECS_SLAB_ALLOCATED
     lang::Ref<Position> position;
     lang::Ref<Motion> motion;
     static lang::Ref<ecs::ClassMap> _getComponents() {
@@ -54,6 +59,7 @@ class MoveNode : public ecs::core::Node {
 
 class PlaceNode : public ecs::core::Node {
     LANG_CLASS(PlaceNode)
+    ECS_SLAB_ALLOCATED
     lang::Ref<Position> position;
     static lang::Ref<ecs::ClassMap> _getComponents() {
         static auto map = componentMap({{&Position::staticClass(), "position"}});
@@ -63,6 +69,7 @@ class PlaceNode : public ecs::core::Node {
 
 class MotionCNode : public ecs::core::Node {
     LANG_CLASS(MotionCNode)
+    ECS_SLAB_ALLOCATED
     lang::Ref<Motion> motion;
     lang::Ref<C> c;
     static lang::Ref<ecs::ClassMap> _getComponents() {
@@ -73,6 +80,7 @@ class MotionCNode : public ecs::core::Node {
 
 class DefNode : public ecs::core::Node {
     LANG_CLASS(DefNode)
+    ECS_SLAB_ALLOCATED
     lang::Ref<D> d;
     lang::Ref<E> e;
     lang::Ref<F> f;
@@ -84,6 +92,7 @@ class DefNode : public ecs::core::Node {
 
 class MixNode : public ecs::core::Node {
     LANG_CLASS(MixNode)
+    ECS_SLAB_ALLOCATED
     lang::Ref<Position> position;
     lang::Ref<C> c;
     lang::Ref<E> e;
@@ -97,6 +106,7 @@ class MixNode : public ecs::core::Node {
 // A node with a sort key, filled by hand.
 class KeyNode : public ecs::core::Node {
     LANG_CLASS(KeyNode)
+    ECS_SLAB_ALLOCATED
     int key = 0;
 };
 

@@ -1,4 +1,5 @@
-// A walk over a two-component node list, and the render system's per-frame sort.
+// A walk over a two-component node list and the render system's per-frame sort, each beside a
+// reference case of the same work on plain structs in std::vectors.
 #include <benchmark/benchmark.h>
 #include <algorithm>
 #include <random>
@@ -23,6 +24,30 @@ void walkMoveNodes(benchmark::State& state) {
             node->position->x += node->motion->vx;
             node->position->y += node->motion->vy;
         }
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+struct PlainPosition {
+    double x = 0;
+    double y = 0;
+};
+
+struct PlainMotion {
+    double vx = 1;
+    double vy = 1;
+};
+
+// The walk's work on the densest layout there is: two arrays walked together by index.
+void referencePackedWalk(benchmark::State& state) {
+    std::vector<PlainPosition> positions(static_cast<size_t>(state.range(0)));
+    std::vector<PlainMotion> motions(static_cast<size_t>(state.range(0)));
+    for (auto _ : state) {
+        for (size_t i = 0; i < positions.size(); ++i) {
+            positions[i].x += motions[i].vx;
+            positions[i].y += motions[i].vy;
+        }
+        benchmark::ClobberMemory();
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
@@ -62,7 +87,42 @@ void mergeSortTenThousand(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * count);
 }
 
+struct PlainKeyed {
+    int key = 0;
+    int payload = 0;
+};
+
+// std::stable_sort of plain structs by key, with the same keys as mergeSortTenThousand.
+void referenceStableSort(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    std::vector<PlainKeyed> items(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        items[static_cast<size_t>(i)] = {i, i};
+    }
+    std::vector<int> keys(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        keys[static_cast<size_t>(i)] = i;
+    }
+    std::mt19937 random(3);
+    for (auto _ : state) {
+        if (state.range(1)) {
+            state.PauseTiming();
+            std::shuffle(keys.begin(), keys.end(), random);
+            for (size_t i = 0; i < items.size(); ++i) {
+                items[i].key = keys[i];
+            }
+            state.ResumeTiming();
+        }
+        std::stable_sort(items.begin(), items.end(),
+                         [](const PlainKeyed& a, const PlainKeyed& b) { return a.key < b.key; });
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * count);
+}
+
 } // namespace
 
 BENCHMARK(walkMoveNodes)->Arg(1000)->Arg(100000)->Arg(1000000);
+BENCHMARK(referencePackedWalk)->Arg(100000)->Arg(1000000);
 BENCHMARK(mergeSortTenThousand)->Args({10000, 0})->Args({10000, 1})->Unit(benchmark::kMicrosecond);
+BENCHMARK(referenceStableSort)->Args({10000, 0})->Args({10000, 1})->Unit(benchmark::kMicrosecond);

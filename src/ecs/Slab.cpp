@@ -1,37 +1,15 @@
 #include "ecs/Slab.h"
 
-#include <array>
-#include <memory>
+#include <algorithm>
 #include <new>
-#include <vector>
 
 namespace ecs {
 
 namespace {
 
-constexpr size_t kGranule = 16;
-constexpr size_t kLargest = 512;
-constexpr size_t kChunk = 256 * 1024;
-
-struct FreeBlock {
-    FreeBlock* next;
-};
-
-struct SizeClass {
-    FreeBlock* free = nullptr;
-    char* cursor = nullptr;
-    char* end = nullptr;
-};
-
-struct Slabs {
-    std::array<SizeClass, kLargest / kGranule + 1> classes;
-    std::vector<std::unique_ptr<char[]>> chunks;
-};
-
-Slabs& slabs() {
-    static Slabs* instance = new Slabs(); // never destroyed: objects may be released during exit
-    return *instance;
-}
+constexpr size_t kFirstChunk = 4 * 1024;
+constexpr size_t kLargestChunk = 256 * 1024;
+constexpr std::align_val_t kChunkAlignment{64}; // blocks of 64 bytes and multiples start on a cache line
 
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool kBypass = true;
@@ -46,16 +24,22 @@ void* Slab::allocate(size_t size) {
     if (kBypass || rounded > kLargest) {
         return ::operator new(size);
     }
-    Slabs& all = slabs();
-    SizeClass& sizeClass = all.classes[rounded / kGranule];
+    SizeClass& sizeClass = m_classes[rounded / kGranule];
     if (FreeBlock* block = sizeClass.free) {
         sizeClass.free = block->next;
         return block;
     }
-    if (sizeClass.cursor + rounded > sizeClass.end) {
-        all.chunks.emplace_back(new char[kChunk]);
-        sizeClass.cursor = all.chunks.back().get();
-        sizeClass.end = sizeClass.cursor + kChunk;
+    return carve(sizeClass, rounded);
+}
+
+void* Slab::carve(SizeClass& sizeClass, size_t rounded) {
+    if (static_cast<size_t>(sizeClass.end - sizeClass.cursor) < rounded) {
+        size_t bytes = std::max(sizeClass.nextChunk, std::max(kFirstChunk, rounded));
+        sizeClass.nextChunk = std::min(bytes * 2, kLargestChunk);
+        void* chunk = ::operator new(bytes, kChunkAlignment);
+        m_chunks.push_back(chunk);
+        sizeClass.cursor = static_cast<char*>(chunk);
+        sizeClass.end = sizeClass.cursor + bytes / rounded * rounded;
     }
     void* block = sizeClass.cursor;
     sizeClass.cursor += rounded;
@@ -68,7 +52,7 @@ void Slab::release(void* block, size_t size) noexcept {
         ::operator delete(block);
         return;
     }
-    SizeClass& sizeClass = slabs().classes[rounded / kGranule];
+    SizeClass& sizeClass = m_classes[rounded / kGranule];
     auto* freed = static_cast<FreeBlock*>(block);
     freed->next = sizeClass.free;
     sizeClass.free = freed;

@@ -1,6 +1,7 @@
 #include "ecs/core/Entity.h"
 
 #include "ecs/ListLinks.h"
+#include "lang/IntrusiveList.h"
 #include "lang/Error.h"
 
 namespace ecs::core {
@@ -16,7 +17,7 @@ Entity::Entity(std::string name) {
 }
 
 Entity::~Entity() {
-    releaseChain(next);
+    lang::releaseChain(next);
 }
 
 std::string Entity::set_name(std::string value) {

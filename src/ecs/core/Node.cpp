@@ -1,11 +1,11 @@
 #include "ecs/core/Node.h"
 
-#include "ecs/ListLinks.h"
+#include "lang/IntrusiveList.h"
 
 namespace ecs::core {
 
 Node::~Node() {
-    releaseChain(next);
+    lang::releaseChain(next);
 }
 
 } // namespace ecs::core

@@ -7,25 +7,12 @@ namespace ecs::core {
 
 namespace {
 
-// Links the chain starting at `chain` behind `last`; returns the chain's last node.
-Node* appendChain(Node* last, lang::Ref<Node> chain) {
-    if (!chain) {
-        return last;
-    }
-    chain->previous = last;
-    Node* end = chain.get();
-    last->next = std::move(chain);
-    while (end->next) {
-        end = end->next.get();
-    }
-    return end;
-}
-
-// Merges two sorted chains into `result`, moving each node's owning link rather than copying it.
-// If the compare function throws, every node is left on the chain of `result` before the error
-// goes on, so that none is lost.
-void mergeInto(lang::Ref<Node>& result, lang::Ref<Node> first, lang::Ref<Node> second,
-               const NodeList::Compare& compare) {
+// Merges two sorted chains into `result`, moving each node's owning link rather than copying it,
+// and returns the merged chain's last node; a chain's last node is given with it. If the compare
+// function throws, every node is left on the chain of `result` before the error goes on, so that
+// none is lost.
+Node* mergeInto(lang::Ref<Node>& result, lang::Ref<Node> first, Node* firstTail, lang::Ref<Node> second,
+                Node* secondTail, const NodeList::Compare& compare) {
     lang::Ref<Node>* slot = &result; // where the next node taken goes
     Node* last = nullptr;
     auto take = [&](lang::Ref<Node>& from) {
@@ -43,9 +30,11 @@ void mergeInto(lang::Ref<Node>& result, lang::Ref<Node> first, lang::Ref<Node> s
         while (first && second) {
             take(compare(first.get(), second.get()) > 0 ? second : first);
         }
+        Node* end = first ? firstTail : secondTail;
         lang::Ref<Node>& rest = first ? first : second;
         rest->previous = last;
         *slot = std::move(rest);
+        return end;
     } catch (...) {
         for (lang::Ref<Node>* chain : {&first, &second}) {
             if (!*chain) {
@@ -68,58 +57,22 @@ void mergeInto(lang::Ref<Node>& result, lang::Ref<Node> first, lang::Ref<Node> s
 
 void NodeList::add(const lang::Ref<Node>& node) {
     auto self = keepAlive(this);
-    if (!head) {
-        head = node;
-        tail = node.get();
-        node->previous = nullptr;
-        node->next = nullptr;
-    } else {
-        tail->next = node;
-        node->previous = tail;
-        node->next = nullptr;
-        tail = node.get();
-    }
+    pushBack(node);
     nodeAdded.dispatch(node.get());
 }
 
 void NodeList::remove(Node* node) {
     auto self = keepAlive(this);
-    lang::Ref<Node> held(node);
-    if (head == held) {
-        head = node->next;
-    }
-    if (tail == node) {
-        tail = node->previous;
-    }
-    if (node->previous) {
-        node->previous->next = node->next;
-    }
-    if (node->next) {
-        node->next->previous = node->previous;
-    }
+    lang::Ref<Node> held = unlink(node);
     nodeRemoved.dispatch(node);
 }
 
 void NodeList::removeAll() {
     auto self = keepAlive(this);
     while (head) {
-        lang::Ref<Node> node = head;
-        head = node->next;
-        node->previous = nullptr;
-        node->next = nullptr;
+        lang::Ref<Node> node = takeFront();
         nodeRemoved.dispatch(node.get());
     }
-    tail = nullptr;
-}
-
-void NodeList::unlink(Node* node) {
-    if (tail == node) {
-        tail = node->previous;
-    }
-    if (node->next) {
-        node->next->previous = node->previous;
-    }
-    node->previous->next = node->next;
 }
 
 void NodeList::insertionSort(const Compare& compare) {
@@ -133,20 +86,10 @@ void NodeList::insertionSort(const Compare& compare) {
         while (other && compare(node.get(), other) < 0) {
             other = other->previous;
         }
-        if (other) {
-            if (other->next != node) {
-                unlink(node.get());
-                node->next = other->next;
-                node->previous = other;
-                node->next->previous = node.get();
-                other->next = node;
-            }
-        } else {
-            unlink(node.get());
-            node->next = head;
-            head->previous = node.get();
-            node->previous = nullptr;
-            head = node;
+        if (!other) {
+            pushFront(unlink(node.get()));
+        } else if (other->next != node) {
+            insertAfter(other, unlink(node.get()));
         }
         node = std::move(following);
     }
@@ -157,10 +100,11 @@ void NodeList::mergeSort(const Compare& compare) {
         return;
     }
     // A local queue: a compare function that sorts another list must not share it.
-    std::vector<lang::Ref<Node>> runs = std::move(m_runs);
+    std::vector<Run> runs = std::move(m_runs);
     runs.clear();
     size_t front = 0;
-    lang::Ref<Node> start = head;
+    lang::Ref<Node> start = std::move(head);
+    tail = nullptr;
     try {
         while (start) {
             Node* end = start.get();
@@ -169,14 +113,16 @@ void NodeList::mergeSort(const Compare& compare) {
             }
             lang::Ref<Node> following = std::move(end->next);
             start->previous = nullptr;
-            runs.push_back(std::move(start));
+            runs.push_back({std::move(start), end});
             start = std::move(following);
         }
         while (runs.size() - front > 1) {
-            lang::Ref<Node> first = std::move(runs[front++]);
-            lang::Ref<Node> second = std::move(runs[front++]);
-            runs.emplace_back();
-            mergeInto(runs.back(), std::move(second), std::move(first), compare);
+            Run first = std::move(runs[front++]);
+            Run second = std::move(runs[front++]);
+            runs.push_back({nullptr, nullptr});
+            Run& merged = runs.back();
+            merged.tail =
+                mergeInto(merged.head, std::move(second.head), second.tail, std::move(first.head), first.tail, compare);
             if (front >= 64 && front * 2 >= runs.size()) {
                 runs.erase(runs.begin(), runs.begin() + static_cast<std::ptrdiff_t>(front));
                 front = 0;
@@ -184,83 +130,46 @@ void NodeList::mergeSort(const Compare& compare) {
         }
     } catch (...) {
         // Put every node back into one consistent list, in queue order, before the error goes on.
-        runs.push_back(std::move(start));
-        head = nullptr;
-        Node* last = nullptr;
+        runs.push_back({std::move(start), nullptr});
         for (size_t i = front; i < runs.size(); ++i) {
-            if (!runs[i]) {
-                continue;
-            }
-            if (!last) {
-                runs[i]->previous = nullptr;
-                head = runs[i];
-                last = head.get();
-                while (last->next) {
-                    last = last->next.get();
-                }
-            } else {
-                last = appendChain(last, std::move(runs[i]));
-            }
+            appendChain(std::move(runs[i].head));
         }
-        tail = last;
         runs.clear();
         m_runs = std::move(runs);
         throw;
     }
-    head = std::move(runs[front]);
-    Node* last = head.get();
-    while (last->next) {
-        last = last->next.get();
-    }
-    tail = last;
+    head = std::move(runs[front].head);
+    tail = runs[front].tail;
     runs.clear();
     m_runs = std::move(runs);
 }
 
 lang::Ref<Node> NodeList::merge(lang::Ref<Node> first, lang::Ref<Node> second, const Compare& compare) {
     lang::Ref<Node> result;
-    mergeInto(result, std::move(first), std::move(second), compare);
+    mergeInto(result, std::move(first), nullptr, std::move(second), nullptr, compare);
     return result;
 }
 
 void NodeList::swap(Node* first, Node* second) {
-    lang::Ref<Node> p(first);
-    lang::Ref<Node> q(second);
-    if (p->previous == second) {
-        p->previous = q->previous;
-        q->previous = first;
-        q->next = p->next;
-        p->next = q;
-    } else if (q->previous == first) {
-        q->previous = p->previous;
-        p->previous = second;
-        p->next = q->next;
-        q->next = p;
+    if (first == second) {
+        return;
+    }
+    // Second goes where first stands, then first where second stood (unless it is there already).
+    Node* beforeSecond = second->previous;
+    lang::Ref<Node> moved = unlink(second);
+    if (Node* beforeFirst = first->previous) {
+        insertAfter(beforeFirst, std::move(moved));
     } else {
-        std::swap(p->previous, q->previous);
-        std::swap(p->next, q->next);
+        pushFront(std::move(moved));
     }
-    if (head == p) {
-        head = q;
-    } else if (head == q) {
-        head = p;
+    if (beforeSecond == first) {
+        return;
     }
-    if (tail == first) {
-        tail = second;
-    } else if (tail == second) {
-        tail = first;
-    }
-    if (p->previous) {
-        p->previous->next = p;
-    }
-    if (q->previous) {
-        q->previous->next = q;
-    }
-    if (p->next) {
-        p->next->previous = first;
-    }
-    if (q->next) {
-        q->next->previous = second;
+    moved = unlink(first);
+    if (beforeSecond) {
+        insertAfter(beforeSecond, std::move(moved));
+    } else {
+        pushFront(std::move(moved));
     }
 }
 

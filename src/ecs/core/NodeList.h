@@ -7,14 +7,16 @@
 #include "ecs/core/Node.h"
 #include "ecs/signals/Signal1.h"
 #include "lang/Function.h"
+#include "lang/IntrusiveList.h"
 #include "lang/Ref.h"
 #include "lang/Registration.h"
 
 namespace ecs::core {
 
-// The nodes of one node class, linked through the nodes' own links (`head` and `next` own).
-// A removed node keeps its links, so a walk standing on it goes on with the node that followed.
-class NodeList final : public lang::Object {
+// The nodes of one node class, linked through the nodes' own links by the rule of
+// lang::IntrusiveList. A removed node keeps its links, so a walk standing on it goes on with the
+// node that followed.
+class NodeList final : public lang::Object, public lang::IntrusiveList<Node> {
     LANG_CLASS(NodeList)
     // Negative when the first node belongs before the second, 0 when they rank equal.
     using Compare = lang::Function<int32_t(Node*, Node*)>;
@@ -23,8 +25,6 @@ class NodeList final : public lang::Object {
     NodeList(const NodeList&) = delete;
     NodeList& operator=(const NodeList&) = delete;
 
-    lang::Ref<Node> head;
-    Node* tail = nullptr;
     signals::Signal1<Node*> nodeAdded;
     signals::Signal1<Node*> nodeRemoved;
 
@@ -42,9 +42,12 @@ class NodeList final : public lang::Object {
     void swap(Node* first, Node* second);
 
 private:
-    void unlink(Node* node);
+    struct Run {
+        lang::Ref<Node> head;
+        Node* tail;
+    };
 
-    std::vector<lang::Ref<Node>> m_runs; // mergeSort's queue, kept to sort every frame without allocating
+    std::vector<Run> m_runs; // mergeSort's queue, kept to sort every frame without allocating
 };
 
 } // namespace ecs::core

@@ -14,28 +14,17 @@ NodePool::NodePool(const lang::Class& nodeClass, lang::Ref<ClassMap> components)
 
 NodePool::~NodePool() {
     releaseCache();
-    while (tail) {
-        Node* node = tail;
-        tail = node->previous;
-        node->previous = nullptr;
-        node->release();
-    }
 }
 
 void NodePool::releaseCache() {
-    while (cacheTail) {
-        Node* node = cacheTail;
-        cacheTail = node->previous;
-        node->next = nullptr;
-        node->previous = tail; // the pool's reference moves with the node
-        tail = node;
-    }
+    m_nodes.releaseCache([](Node& node) {
+        node.next = nullptr;
+        node.previous = nullptr;
+    });
 }
 
 void NodePool::cache(const lang::Ref<Node>& node) {
-    node->retain();
-    node->previous = cacheTail;
-    cacheTail = node.get();
+    m_nodes.hold(node);
 }
 
 void NodePool::dispose(const lang::Ref<Node>& node) {
@@ -48,19 +37,13 @@ void NodePool::dispose(const lang::Ref<Node>& node) {
     }
     node->entity = nullptr;
     node->next = nullptr;
-    node->retain();
-    node->previous = tail;
-    tail = node.get();
+    node->previous = nullptr;
+    m_nodes.put(node);
 }
 
 lang::Ref<Node> NodePool::get() {
-    if (tail) {
-        Node* node = tail;
-        tail = node->previous;
-        node->previous = nullptr;
-        lang::Ref<Node> taken(node);
-        node->release(); // hand the pool's reference over to the caller
-        return taken;
+    if (lang::Ref<Node> recycled = m_nodes.take()) {
+        return recycled;
     }
     lang::Ref<lang::Object> made = nodeClass->createEmptyInstance();
     if (!Node::staticClass().isInstance(made.get())) {

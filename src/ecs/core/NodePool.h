@@ -5,14 +5,14 @@
 #include "ecs/ClassMap.h"
 #include "ecs/core/Node.h"
 #include "lang/Class.h"
+#include "lang/Pool.h"
 #include "lang/Ref.h"
 #include "lang/Registration.h"
 
 namespace ecs::core {
 
 // Recycles the nodes of one node class: a free stack, and a cache stack of nodes that left their
-// list during an engine update and may still be walked. Both are linked through `previous`; the
-// pool holds one reference to every stacked node.
+// list during an engine update and may still be walked.
 class NodePool final : public lang::Object {
     LANG_CLASS(NodePool)
 
@@ -21,9 +21,7 @@ class NodePool final : public lang::Object {
     NodePool& operator=(const NodePool&) = delete;
     ~NodePool() override;
 
-    Node* tail = nullptr; // top of the free stack
     const lang::Class* nodeClass;
-    Node* cacheTail = nullptr; // top of the cache stack
     lang::Ref<ClassMap> components;
 
     void releaseCache();
@@ -34,6 +32,7 @@ class NodePool final : public lang::Object {
 
 private:
     std::vector<const lang::Class::Field*> m_fields; // the fields that components names, resolved once
+    lang::Pool<Node> m_nodes;
 };
 
 } // namespace ecs::core

@@ -1,11 +1,11 @@
 #include "ecs/core/System.h"
 
-#include "ecs/ListLinks.h"
+#include "lang/IntrusiveList.h"
 
 namespace ecs::core {
 
 System::~System() {
-    releaseChain(next);
+    lang::releaseChain(next);
 }
 
 void System::update(double) {}

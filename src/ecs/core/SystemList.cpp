@@ -3,59 +3,15 @@
 namespace ecs::core {
 
 void SystemList::add(const lang::Ref<System>& system) {
-    if (!head) {
-        head = system;
-        tail = system.get();
-        system->previous = nullptr;
-        system->next = nullptr;
-        return;
+    System* before = tail;
+    while (before && before->priority > system->priority) {
+        before = before->previous;
     }
-    System* node = tail;
-    while (node && node->priority > system->priority) {
-        node = node->previous;
-    }
-    if (node == tail) {
-        system->previous = tail;
-        system->next = nullptr;
-        tail->next = system;
-        tail = system.get();
-    } else if (!node) {
-        system->next = head;
-        system->previous = nullptr;
-        head->previous = system.get();
-        head = system;
+    if (before) {
+        insertAfter(before, system);
     } else {
-        system->next = node->next;
-        system->previous = node;
-        system->next->previous = system.get();
-        node->next = system;
+        pushFront(system);
     }
-}
-
-void SystemList::remove(System* system) {
-    lang::Ref<System> held(system);
-    if (head == held) {
-        head = system->next;
-    }
-    if (tail == system) {
-        tail = system->previous;
-    }
-    if (system->previous) {
-        system->previous->next = system->next;
-    }
-    if (system->next) {
-        system->next->previous = system->previous;
-    }
-}
-
-void SystemList::removeAll() {
-    while (head) {
-        lang::Ref<System> system = head;
-        head = system->next;
-        system->previous = nullptr;
-        system->next = nullptr;
-    }
-    tail = nullptr;
 }
 
 System* SystemList::get(const lang::Class& type) const {

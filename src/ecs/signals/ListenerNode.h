@@ -1,7 +1,7 @@
 // ecs/signals/ListenerNode.h
 #pragma once
 
-#include "ecs/ListLinks.h"
+#include "lang/IntrusiveList.h"
 #include "ecs/Slab.h"
 #include "lang/Ref.h"
 #include "lang/Registration.h"
@@ -25,7 +25,7 @@ class ListenerNode final : public lang::Object {
     ListenerNode() = default;
     ListenerNode(const ListenerNode&) = delete;
     ListenerNode& operator=(const ListenerNode&) = delete;
-    ~ListenerNode() override { releaseChain(next); }
+    ~ListenerNode() override { lang::releaseChain(next); }
 
     ListenerNode* previous = nullptr;
     lang::Ref<ListenerNode> next;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ecs/signals/ListenerNode.h"
+#include "lang/Pool.h"
 #include "lang/Ref.h"
 #include "lang/Registration.h"
 
@@ -10,7 +11,7 @@ namespace ecs::signals {
 const lang::Class& listenerNodePoolClass();
 
 // The entries a signal is not using: a free stack and a cache stack of entries removed during a
-// dispatch, both linked through `previous`. The pool holds one reference to every stacked entry.
+// dispatch.
 template <class Listener>
 class ListenerNodePool final : public lang::Object {
     LANG_CLASS(ListenerNodePool)
@@ -19,58 +20,46 @@ class ListenerNodePool final : public lang::Object {
     ListenerNodePool() = default;
     ListenerNodePool(const ListenerNodePool&) = delete;
     ListenerNodePool& operator=(const ListenerNodePool&) = delete;
-    ~ListenerNodePool() override {
-        releaseCache();
-        while (tail) {
-            Node* node = tail;
-            tail = node->previous;
-            node->previous = nullptr;
-            node->release();
-        }
-    }
-
-    Node* tail = nullptr;      // top of the free stack
-    Node* cacheTail = nullptr; // top of the cache stack
+    ~ListenerNodePool() override { releaseCache(); }
 
     void releaseCache() {
-        while (cacheTail) {
-            Node* node = cacheTail;
-            cacheTail = node->previous;
-            node->next = nullptr;
-            node->once = false;
-            node->m_cached = false;
-            node->previous = tail; // the pool's reference moves with the entry
-            tail = node;
-        }
+        m_entries.releaseCache([](Node& node) {
+            node.next = nullptr;
+            node.previous = nullptr;
+            node.once = false;
+            node.m_cached = false;
+        });
     }
 
     void cache(lang::Ref<Node> node) {
         node->listener = nullptr;
         node->m_cached = true;
-        node->previous = cacheTail;
-        cacheTail = node.leak();
+        m_entries.hold(std::move(node));
     }
 
     void dispose(lang::Ref<Node> node) {
         node->listener = nullptr;
         node->once = false;
         node->next = nullptr;
+        node->previous = nullptr;
         node->m_cached = false;
-        node->previous = tail;
-        tail = node.leak();
+        m_entries.put(std::move(node));
     }
 
     lang::Ref<Node> get() {
-        if (!tail) {
-            return lang::make<Node>();
+        if (lang::Ref<Node> recycled = m_entries.take()) {
+            return recycled;
         }
-        Node* node = tail;
-        tail = node->previous;
-        node->previous = nullptr;
-        lang::Ref<Node> taken(node);
-        node->release(); // hand the pool's reference over to the caller
-        return taken;
+        return lang::make<Node>();
     }
+
+    // Cuts the kept link of every cached entry: the entries it led to are being freed.
+    void forgetCachedLinks() {
+        m_entries.forEachCached([](Node& node) { node.next = nullptr; });
+    }
+
+private:
+    lang::Pool<Node> m_entries;
 };
 
 template <class Listener>

@@ -5,6 +5,7 @@
 #include <utility>
 #include "ecs/GenericListIterator.h"
 #include "ecs/ListLinks.h"
+#include "lang/IntrusiveList.h"
 #include "ecs/signals/ListenerNode.h"
 #include "ecs/signals/ListenerNodePool.h"
 #include "lang/Error.h"
@@ -16,8 +17,7 @@ const lang::Class& signalBaseClass();
 
 // The listener list of a signal, safe against changes while it dispatches: listeners added
 // during a dispatch wait on a pending list until it ends; removed ones are unlinked at once but
-// keep their `next`, so a walk standing on them goes on. The live list is owned through `head`
-// and `next`; `previous` and the tails do not own.
+// keep their `next`, so a walk standing on them goes on. Both lists follow lang::IntrusiveList.
 template <class Listener>
 class SignalBase : public lang::Object {
     LANG_CLASS(SignalBase)
@@ -27,57 +27,36 @@ class SignalBase : public lang::Object {
     SignalBase(const SignalBase&) = delete;
     SignalBase& operator=(const SignalBase&) = delete;
 
-    lang::Ref<Node> head;
-    Node* tail = nullptr;
+    lang::IntrusiveList<Node> listeners;
     int32_t numListeners = 0;
     ListenerNodePool<Listener> listenerNodePool;
-    lang::Ref<Node> toAddHead;
-    Node* toAddTail = nullptr;
+    lang::IntrusiveList<Node> toAdd;
     bool dispatching = false;
 
-    GenericListIterator<Node> iterator() const { return GenericListIterator<Node>(head); }
+    GenericListIterator<Node> iterator() const { return GenericListIterator<Node>(listeners.head); }
 
     void removeAll() {
-        while (head) {
-            lang::Ref<Node> node = head;
-            head = node->next;
-            listenerNodePool.dispose(std::move(node));
+        while (listeners.head) {
+            listenerNodePool.dispose(listeners.takeFront());
         }
-        tail = nullptr;
-        toAddHead = nullptr; // pending entries are dropped, not pooled
-        toAddTail = nullptr;
+        toAdd.clear(); // pending entries are dropped, not pooled
         numListeners = 0;
         // A walk may stand on an entry removed earlier in this dispatch: its kept link must not
         // lead to the entries freed here, which a later add can hand out again.
-        for (Node* cached = listenerNodePool.cacheTail; cached; cached = cached->previous) {
-            cached->next = nullptr;
-        }
+        listenerNodePool.forgetCachedLinks();
     }
 
     void remove(const Listener& listener) {
-        Node* found = getNode(listener);
+        lang::IntrusiveList<Node>* list = &listeners;
+        Node* found = find(listeners, listener);
+        if (!found) {
+            list = &toAdd;
+            found = find(toAdd, listener);
+        }
         if (!found) {
             return;
         }
-        lang::Ref<Node> node(found);
-        if (head == node) {
-            head = node->next;
-        }
-        if (tail == found) {
-            tail = node->previous;
-        }
-        if (toAddHead == node) {
-            toAddHead = node->next;
-        }
-        if (toAddTail == found) {
-            toAddTail = node->previous;
-        }
-        if (node->previous) {
-            node->previous->next = node->next;
-        }
-        if (node->next) {
-            node->next->previous = node->previous;
-        }
+        lang::Ref<Node> node = list->unlink(found);
         if (dispatching) {
             listenerNodePool.cache(std::move(node));
         } else {
@@ -87,27 +66,7 @@ class SignalBase : public lang::Object {
     }
 
     void addNode(lang::Ref<Node> node) {
-        if (dispatching) {
-            if (!toAddHead) {
-                toAddTail = node.get();
-                toAddHead = std::move(node);
-            } else {
-                node->previous = toAddTail;
-                Node* last = node.get();
-                toAddTail->next = std::move(node);
-                toAddTail = last;
-            }
-        } else {
-            if (!head) {
-                tail = node.get();
-                head = std::move(node);
-            } else {
-                node->previous = tail;
-                Node* last = node.get();
-                tail->next = std::move(node);
-                tail = last;
-            }
-        }
+        (dispatching ? toAdd : listeners).pushBack(std::move(node));
         ++numListeners;
     }
 
@@ -134,32 +93,13 @@ class SignalBase : public lang::Object {
 
     // Searches the live list, then the pending one.
     Node* getNode(const Listener& listener) const {
-        for (Node* node = head.get(); node; node = node->next.get()) {
-            if (node->listener == listener) {
-                return node;
-            }
-        }
-        for (Node* node = toAddHead.get(); node; node = node->next.get()) {
-            if (node->listener == listener) {
-                return node;
-            }
-        }
-        return nullptr;
+        Node* found = find(listeners, listener);
+        return found ? found : find(toAdd, listener);
     }
 
     void endDispatch() {
         dispatching = false;
-        if (toAddHead) {
-            toAddHead->previous = tail;
-            if (!head) {
-                head = std::move(toAddHead);
-            } else {
-                tail->next = std::move(toAddHead);
-            }
-            tail = toAddTail;
-            toAddHead = nullptr;
-            toAddTail = nullptr;
-        }
+        listeners.spliceBack(toAdd);
         listenerNodePool.releaseCache();
     }
 
@@ -192,6 +132,16 @@ protected:
             throw;
         }
         endDispatch();
+    }
+
+private:
+    static Node* find(const lang::IntrusiveList<Node>& list, const Listener& listener) {
+        for (Node* node = list.head.get(); node; node = node->next.get()) {
+            if (node->listener == listener) {
+                return node;
+            }
+        }
+        return nullptr;
     }
 };
 

@@ -6,6 +6,7 @@
 #include "lang/Object.h"
 #include "lang/Ref.h"
 #include "lang/Registration.h"
+#include "ecs/Slab.h"
 
 namespace com::dravik::zantrovel::components {
 
@@ -13,6 +14,7 @@ namespace com::dravik::zantrovel::components {
 // display object, the other systems reach its members by name.
 class Display : public lang::Object {
     LANG_CLASS(Display)
+    ECS_SLAB_ALLOCATED
     explicit Display(lang::Ref<lang::Object> displayObject = nullptr, int32_t depth = 0)
         : displayObject(std::move(displayObject))
         , depth(depth) {}

@@ -3,12 +3,14 @@
 
 #include "lang/Object.h"
 #include "lang/Registration.h"
+#include "ecs/Slab.h"
 
 namespace com::dravik::zantrovel::components {
 
 // Tag: its presence alone marks the entity.
 class Enemy : public lang::Object {
     LANG_CLASS(Enemy)
+    ECS_SLAB_ALLOCATED
 };
 
 } // namespace com::dravik::zantrovel::components

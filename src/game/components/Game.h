@@ -7,12 +7,14 @@
 #include "lang/Object.h"
 #include "lang/Ref.h"
 #include "lang/Registration.h"
+#include "ecs/Slab.h"
 
 namespace com::dravik::zantrovel::components {
 
 // The game entity: holds its state machine.
 class Game : public lang::Object {
     LANG_CLASS(Game)
+    ECS_SLAB_ALLOCATED
     explicit Game(lang::Ref<ecs::fsm::EntityStateMachine> states = nullptr)
         : states(std::move(states)) {}
 

@@ -4,12 +4,14 @@
 #include "lang/Object.h"
 #include "lang/Registration.h"
 #include "platform/geom/Point.h"
+#include "ecs/Slab.h"
 
 namespace com::dravik::zantrovel::components {
 
 // How an entity moves, in pixels per second. The velocity belongs to this component.
 class Motion : public lang::Object {
     LANG_CLASS(Motion)
+    ECS_SLAB_ALLOCATED
     explicit Motion(double x = 0, double y = 0, double zoomVelocity = 0, double angularVelocity = 0, double damping = 0,
                     bool noClip = true)
         : velocity(x, y)

@@ -6,12 +6,14 @@
 #include "lang/Object.h"
 #include "lang/Ref.h"
 #include "lang/Registration.h"
+#include "ecs/Slab.h"
 
 namespace com::dravik::zantrovel::components {
 
 // The state of the current round, on the game entity in its state "PLAYING".
 class PlayingGameState : public lang::Object {
     LANG_CLASS(PlayingGameState)
+    ECS_SLAB_ALLOCATED
     explicit PlayingGameState(lang::Ref<graphics::PlayingGameView> view = nullptr);
 
     // Starts a new round; leaves view alone.

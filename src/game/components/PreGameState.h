@@ -6,11 +6,13 @@
 #include "lang/Object.h"
 #include "lang/Ref.h"
 #include "lang/Registration.h"
+#include "ecs/Slab.h"
 
 namespace com::dravik::zantrovel::components {
 
 class PreGameState : public lang::Object {
     LANG_CLASS(PreGameState)
+    ECS_SLAB_ALLOCATED
     explicit PreGameState(lang::Ref<graphics::PreGameView> view = nullptr)
         : view(std::move(view)) {}
 

@@ -12,6 +12,7 @@ namespace com::dravik::zantrovel::nodes {
 
 class AnimationNode : public ecs::core::Node {
     LANG_CLASS(AnimationNode)
+    ECS_SLAB_ALLOCATED
     lang::Ref<components::Display> display;
     lang::Ref<components::Animation> animation;
 

@@ -11,6 +11,7 @@ namespace com::dravik::zantrovel::nodes {
 
 class BackgroundNode : public ecs::core::Node {
     LANG_CLASS(BackgroundNode)
+    ECS_SLAB_ALLOCATED
     lang::Ref<components::Background> background;
 
     // Component class to field name; built on the first call, the same map ever after.

@@ -15,6 +15,7 @@ namespace com::dravik::zantrovel::nodes {
 
 class EnemyCollisionNode : public ecs::core::Node {
     LANG_CLASS(EnemyCollisionNode)
+    ECS_SLAB_ALLOCATED
     lang::Ref<components::Enemy> enemy;
     lang::Ref<components::Position> position;
     lang::Ref<components::Motion> motion;

@@ -11,6 +11,7 @@ namespace com::dravik::zantrovel::nodes {
 
 class GameNode : public ecs::core::Node {
     LANG_CLASS(GameNode)
+    ECS_SLAB_ALLOCATED
     lang::Ref<components::PlayingGameState> state;
 
     // Component class to field name; built on the first call, the same map ever after.

@@ -13,6 +13,7 @@ namespace com::dravik::zantrovel::nodes {
 
 class HitCollisionNode : public ecs::core::Node {
     LANG_CLASS(HitCollisionNode)
+    ECS_SLAB_ALLOCATED
     lang::Ref<components::Hit> hit;
     lang::Ref<components::Position> position;
     lang::Ref<components::Collision> collision;

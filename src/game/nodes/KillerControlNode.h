@@ -13,6 +13,7 @@ namespace com::dravik::zantrovel::nodes {
 
 class KillerControlNode : public ecs::core::Node {
     LANG_CLASS(KillerControlNode)
+    ECS_SLAB_ALLOCATED
     lang::Ref<components::MotionControls> control;
     lang::Ref<components::Killer> killer;
     lang::Ref<components::Motion> motion;

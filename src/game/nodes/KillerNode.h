@@ -14,6 +14,7 @@ namespace com::dravik::zantrovel::nodes {
 
 class KillerNode : public ecs::core::Node {
     LANG_CLASS(KillerNode)
+    ECS_SLAB_ALLOCATED
     lang::Ref<components::Killer> killer;
     lang::Ref<components::Position> position;
     lang::Ref<components::Motion> motion;

@@ -12,6 +12,7 @@ namespace com::dravik::zantrovel::nodes {
 
 class MovementNode : public ecs::core::Node {
     LANG_CLASS(MovementNode)
+    ECS_SLAB_ALLOCATED
     lang::Ref<components::Position> position;
     lang::Ref<components::Motion> motion;
 

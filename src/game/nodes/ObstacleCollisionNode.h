@@ -12,6 +12,7 @@ namespace com::dravik::zantrovel::nodes {
 
 class ObstacleCollisionNode : public ecs::core::Node {
     LANG_CLASS(ObstacleCollisionNode)
+    ECS_SLAB_ALLOCATED
     lang::Ref<components::Obstacle> obstacle;
     lang::Ref<components::Position> position;
 

@@ -12,6 +12,7 @@ namespace com::dravik::zantrovel::nodes {
 
 class PlayingGameNode : public ecs::core::Node {
     LANG_CLASS(PlayingGameNode)
+    ECS_SLAB_ALLOCATED
     lang::Ref<components::Game> game;
     lang::Ref<components::PlayingGameState> state;
 

@@ -13,6 +13,7 @@ namespace com::dravik::zantrovel::nodes {
 
 class RenderNode : public ecs::core::Node {
     LANG_CLASS(RenderNode)
+    ECS_SLAB_ALLOCATED
     lang::Ref<components::Position> position;
     lang::Ref<components::Display> display;
 

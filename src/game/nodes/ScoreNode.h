@@ -12,6 +12,7 @@ namespace com::dravik::zantrovel::nodes {
 
 class ScoreNode : public ecs::core::Node {
     LANG_CLASS(ScoreNode)
+    ECS_SLAB_ALLOCATED
     lang::Ref<components::Display> display;
     lang::Ref<components::Score> score;
 

@@ -11,6 +11,7 @@ namespace com::dravik::zantrovel::nodes {
 
 class SplashScreenNode : public ecs::core::Node {
     LANG_CLASS(SplashScreenNode)
+    ECS_SLAB_ALLOCATED
     lang::Ref<components::SplashScreen> splash;
 
     // Component class to field name; built on the first call, the same map ever after.

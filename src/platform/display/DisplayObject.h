@@ -24,7 +24,8 @@ class Painter;
 namespace platform::display {
 
 // Anything on the display list. Geometry is plain fields, read when the stage is drawn. The parent
-// owns its children; parent, siblings and stage are plain links that the parent keeps up to date.
+// owns its children through its child list (the first child and each child's next sibling own);
+// parent, previous sibling and stage are plain links that the parent keeps up to date.
 class DisplayObject : public events::EventDispatcher {
     LANG_CLASS(DisplayObject)
     DisplayObject();
@@ -78,7 +79,7 @@ private:
 
     DisplayObjectContainer* m_parent = nullptr;
     DisplayObject* m_previousSibling = nullptr;
-    DisplayObject* m_nextSibling = nullptr;
+    lang::Ref<DisplayObject> m_nextSibling; // owns, by the rule of lang::IntrusiveList
     Stage* m_stage = nullptr;
     lang::Ref<DisplayObject> m_mask;
     int32_t m_maskUsers = 0;

@@ -13,12 +13,10 @@ DisplayObjectContainer::~DisplayObjectContainer() {
 }
 
 void DisplayObjectContainer::removeAllChildren() {
-    // Iterative, so that a long child list is not torn down by recursion.
-    while (m_lastChild) {
-        DisplayObject* child = m_lastChild;
-        unlink(child);
-        child->setStage(nullptr);
-        child->release();
+    // From the top, one at a time, so that a long child list is not torn down by recursion.
+    while (DisplayObject* child = m_children.tail) {
+        lang::Ref<DisplayObject> removed = unlink(child);
+        removed->setStage(nullptr);
     }
 }
 
@@ -33,31 +31,16 @@ void DisplayObjectContainer::addChild(const lang::Ref<DisplayObject>& child) {
     }
     DisplayObject* object = child.get();
     if (object->m_parent == this) {
-        if (object != m_lastChild) {
-            unlink(object);
-            object->m_parent = this;
-            object->m_previousSibling = m_lastChild;
-            m_lastChild->m_nextSibling = object;
-            m_lastChild = object;
-            ++m_numChildren;
+        if (object != m_children.tail) {
+            m_children.pushBack(m_children.unlink(object));
         }
         return;
     }
-    object->retain();
-    if (object->m_parent) {
-        DisplayObjectContainer* old = object->m_parent;
+    if (DisplayObjectContainer* old = object->m_parent) {
         old->unlink(object);
-        object->release();
     }
     object->m_parent = this;
-    object->m_previousSibling = m_lastChild;
-    object->m_nextSibling = nullptr;
-    if (m_lastChild) {
-        m_lastChild->m_nextSibling = object;
-    } else {
-        m_firstChild = object;
-    }
-    m_lastChild = object;
+    m_children.pushBack(child);
     ++m_numChildren;
     object->setStage(m_stage);
 }
@@ -66,36 +49,24 @@ void DisplayObjectContainer::removeChild(const lang::Ref<DisplayObject>& child) 
     if (!child || child->m_parent != this) {
         return;
     }
-    lang::Ref<DisplayObject> keep(child); // the caller's reference may be the parent's
-    unlink(child.get());
-    child->setStage(nullptr);
-    child->release();
+    lang::Ref<DisplayObject> removed = unlink(child.get()); // the caller's reference may be the parent's
+    removed->setStage(nullptr);
 }
 
-void DisplayObjectContainer::unlink(DisplayObject* child) {
-    if (child->m_previousSibling) {
-        child->m_previousSibling->m_nextSibling = child->m_nextSibling;
-    } else {
-        m_firstChild = child->m_nextSibling;
-    }
-    if (child->m_nextSibling) {
-        child->m_nextSibling->m_previousSibling = child->m_previousSibling;
-    } else {
-        m_lastChild = child->m_previousSibling;
-    }
-    child->m_previousSibling = nullptr;
-    child->m_nextSibling = nullptr;
+lang::Ref<DisplayObject> DisplayObjectContainer::unlink(DisplayObject* child) {
+    lang::Ref<DisplayObject> removed = m_children.unlinkAndClear(child);
     child->m_parent = nullptr;
     --m_numChildren;
+    return removed;
 }
 
 lang::Ref<DisplayObject> DisplayObjectContainer::getChildAt(int index) const {
     if (index < 0) {
         return nullptr;
     }
-    DisplayObject* child = m_firstChild;
+    DisplayObject* child = firstChild();
     for (; child && index > 0; --index) {
-        child = child->m_nextSibling;
+        child = nextSibling(child);
     }
     return lang::Ref<DisplayObject>(child);
 }
@@ -105,7 +76,7 @@ void DisplayObjectContainer::setStage(Stage* stage) {
         return;
     }
     DisplayObject::setStage(stage);
-    for (DisplayObject* child = m_firstChild; child; child = child->m_nextSibling) {
+    for (DisplayObject* child = firstChild(); child; child = nextSibling(child)) {
         child->setStage(stage);
     }
 }
@@ -113,7 +84,7 @@ void DisplayObjectContainer::setStage(Stage* stage) {
 std::optional<device::Rect> DisplayObjectContainer::getLocalBounds() const {
     std::optional<device::Rect> bounds;
     std::optional<device::Affine> toLocal;
-    for (const DisplayObject* child = m_firstChild; child; child = child->m_nextSibling) {
+    for (const DisplayObject* child = firstChild(); child; child = nextSibling(child)) {
         auto own = child->getLocalBounds();
         if (!own) {
             continue;

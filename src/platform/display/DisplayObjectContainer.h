@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include "lang/IntrusiveList.h"
 #include "platform/display/DisplayObject.h"
 
 namespace platform::display {
@@ -22,8 +23,8 @@ class DisplayObjectContainer : public DisplayObject {
     lang::Ref<DisplayObject> getChildAt(int index) const;
 
     // The bottom child and the one above a child, for walks over the children.
-    DisplayObject* firstChild() const { return m_firstChild; }
-    static DisplayObject* nextSibling(const DisplayObject* child) { return child->m_nextSibling; }
+    DisplayObject* firstChild() const { return m_children.head.get(); }
+    static DisplayObject* nextSibling(const DisplayObject* child) { return child->m_nextSibling.get(); }
 
     std::optional<device::Rect> getLocalBounds() const override;
     DisplayObjectContainer* asContainer() override { return this; }
@@ -33,10 +34,9 @@ protected:
     void removeAllChildren();
 
 private:
-    void unlink(DisplayObject* child);
+    lang::Ref<DisplayObject> unlink(DisplayObject* child);
 
-    DisplayObject* m_firstChild = nullptr; // each child holds one reference, taken by addChild
-    DisplayObject* m_lastChild = nullptr;
+    lang::IntrusiveList<DisplayObject, &DisplayObject::m_nextSibling, &DisplayObject::m_previousSibling> m_children;
     int m_numChildren = 0;
 };
 
