@@ -22,8 +22,12 @@ shot() {
     python3 "$here/screenshot.py" "$1" "$work/$1.xwd" "$assets" "$X" "$Y" "$WIDTH" "$HEIGHT"
 }
 
-sleep 1
-shot start || fail "the start screen is not shown after one second"
+# A loaded machine or the sanitizer build may need a few seconds for the first frames.
+deadline=$((SECONDS + 10))
+until shot start; do
+    ((SECONDS < deadline)) || fail "the start screen is not shown within 10 seconds"
+    sleep 1
+done
 press_enter || fail "could not press Enter in the window"
 
 # The first wave starts above the playfield and needs a few seconds to walk into view.
