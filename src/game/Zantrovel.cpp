@@ -32,7 +32,7 @@ Zantrovel::~Zantrovel() = default;
 void Zantrovel::prepare(int32_t width, int32_t height) {
     engine = make<ecs::core::Engine>();
     creator = make<common::EntityCreator>(engine.get());
-    keyPoll = make<net::oshvenn::input::KeyPoll>(container->get_stage());
+    keyPoll = make<net::oshvenn::input::KeyPoll>(Ref<platform::display::DisplayObject>(container->get_stage()));
     config = make<common::GameConfig>();
     config->width = width;
     config->height = height;

@@ -1,6 +1,7 @@
 // lang/CallSite.cpp
 #include "lang/CallSite.h"
 
+#include <utility>
 #include "lang/Error.h"
 
 namespace lang {
@@ -31,11 +32,21 @@ Dynamic CallSite::call(Object* target, DynamicArgs args) {
 }
 
 Dynamic CallSite::get(const Object* target) {
+    if (auto value = tryGet(target)) {
+        return *std::move(value);
+    }
+    throw Error(kNullFunctionPointer);
+}
+
+std::optional<Dynamic> CallSite::tryGet(const Object* target) {
     const Class& cls = resolveFor(target);
     if (m_field) {
         return m_field->get(*target);
     }
-    return cls.getField(*target, m_name);
+    if (!m_method) {
+        return std::nullopt;
+    }
+    return cls.getField(*target, m_name); // the method bound to its instance
 }
 
 } // namespace lang

@@ -1,6 +1,7 @@
 // lang/CallSite.h
 #pragma once
 
+#include <optional>
 #include <string>
 #include "lang/Class.h"
 
@@ -25,8 +26,10 @@ public:
         }
     }
 
-    // Reads the field (or the bound method) of that name.
+    // Reads the field (or the bound method) of that name; a missing one is "Null Function Pointer".
     Dynamic get(const Object* target);
+    // The same, with nothing for a class that has no member of that name.
+    std::optional<Dynamic> tryGet(const Object* target);
 
     const std::string& name() const { return m_name; }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include "lang/Class.h"
+#include "lang/ToInteger.h"
 
 namespace lang {
 
@@ -30,10 +31,8 @@ int32_t Dynamic::asInt() const {
         return std::get<bool>(m_value) ? 1 : 0;
     case Kind::Int:
         return std::get<int32_t>(m_value);
-    case Kind::Float: {
-        double value = std::get<double>(m_value);
-        return std::isfinite(value) ? static_cast<int32_t>(value) : 0;
-    }
+    case Kind::Float:
+        return toInteger<int32_t>(std::get<double>(m_value));
     default:
         throw Error(kInvalidCast);
     }

@@ -46,9 +46,9 @@ public:
             m_value = Ref<Object>(const_cast<std::remove_const_t<T>*>(value.get()));
         }
     }
+    // Adopting a raw pointer is spelled out (wrap it in a Ref); without this, one would become a Bool.
     template <class T>
-    requires std::is_base_of_v<Object, T> Dynamic(T* value)
-        : Dynamic(Ref<T>(value)) {}
+    Dynamic(T* value) = delete;
     Dynamic(DynamicFunction value) {
         if (value) {
             m_value = std::move(value);
@@ -59,7 +59,9 @@ public:
     bool isNull() const { return kind() == Kind::Null; }
 
     bool asBool() const;
-    int32_t asInt() const;        // Float truncates toward zero
+    // A Float goes through toInteger: truncated toward zero, NaN is 0, beyond the 32 bits it is the
+    // nearest limit (so 3e9 reads as 2147483647 and -Infinity as -2147483648).
+    int32_t asInt() const;
     double asFloat() const;       // Int widens
     std::string asString() const; // null reads as "null"
     std::optional<std::string> asOptionalString() const;

@@ -9,13 +9,14 @@
 namespace lang {
 
 // Owning handle to an Object-derived value. Copy is an increment; the count is intrusive,
-// so Ref<T>(this) inside a method refers to the same count as every other Ref.
+// so Ref<T>(this) inside a method refers to the same count as every other Ref. Adopting a raw
+// pointer is always spelled out, because the address of a member or a local must never be adopted.
 template <class T>
 class Ref {
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}
-    Ref(T* ptr)
+    explicit Ref(T* ptr)
         : m_ptr(ptr) {
         retain();
     }
@@ -88,6 +89,14 @@ private:
 template <class T, class... Args>
 Ref<T> make(Args&&... args) {
     return Ref<T>(new T(std::forward<Args>(args)...));
+}
+
+// Holds self across a call that may drop every other reference to it (a listener can take the
+// caller out of its owner). An object that no Ref owns (a member, a local, or one whose destructor
+// is running) is its owner's care: holding it would end in freeing what was never ours to free.
+template <class T>
+Ref<T> keepAlive(T* self) {
+    return self && self->refCount() > 0 ? Ref<T>(self) : Ref<T>();
 }
 
 // For a value known to be of class T (checked by the caller).

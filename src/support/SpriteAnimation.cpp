@@ -83,15 +83,15 @@ void SpriteAnimation::update(double time) {
     timeSinceLastFrame = 0.0; // at most one frame per update: the rest is dropped
     advanceFrame(true);
     showFrame();
-    lang::Ref<SpriteAnimation> keepAlive; // taken before a callback, which may drop the last other reference
+    lang::Ref<SpriteAnimation> self; // taken before a callback, which may drop the last other reference
     if (isPlaying) {
         if (onLoopAnimation) {
-            keepAlive = this;
+            self = lang::keepAlive(this);
             lang::Function<void()> callback = onLoopAnimation; // the callback may replace the field
             callback();
         }
     } else if (onEndAnimation) {
-        keepAlive = this;
+        self = lang::keepAlive(this);
         std::exchange(onEndAnimation, nullptr)();
     }
     if (!isPlaying && defaultAnimation) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string_view>
 #include "lang/Class.h"
+#include "lang/ToInteger.h"
 #include "platform/Random.h"
 
 namespace com::dravik {
@@ -72,7 +73,7 @@ int32_t Util::diff(int32_t a, int32_t b) {
 }
 
 size_t Util::randomIndex(size_t count) {
-    const auto index = static_cast<size_t>(std::floor(static_cast<double>(count) * platform::Random::random()));
+    const auto index = lang::toInteger<size_t>(std::floor(static_cast<double>(count) * platform::Random::random()));
     return index < count ? index : count - 1;
 }
 

@@ -1,9 +1,9 @@
 #include "ecs/core/ComponentMatchingFamily.h"
 
-#include "ecs/ListLinks.h"
 #include "ecs/core/Engine.h"
 #include "lang/Error.h"
 #include "lang/Function.h"
+#include "lang/Ref.h"
 
 namespace ecs::core {
 
@@ -59,9 +59,9 @@ void ComponentMatchingFamily::addIfMatch(Entity* entity) {
             return;
         }
     }
-    auto self = keepAlive(this);
+    auto self = lang::keepAlive(this);
     lang::Ref<Node> node = nodePool->get();
-    node->entity = entity;
+    node->entity = lang::Ref<Entity>(entity);
     for (const Requirement& requirement : m_requirements) {
         if (!requirement.field || !requirement.field->set) {
             throw lang::Error(lang::kNullFunctionPointer);
@@ -78,7 +78,7 @@ void ComponentMatchingFamily::removeIfMatch(Entity* entity) {
     if (!found) {
         return;
     }
-    auto self = keepAlive(this);
+    auto self = lang::keepAlive(this);
     lang::Ref<Node> node(found);
     entities.remove(entity);
     lang::Ref<NodeList> list = nodeList;
@@ -92,7 +92,7 @@ void ComponentMatchingFamily::removeIfMatch(Entity* entity) {
 }
 
 void ComponentMatchingFamily::releaseNodePoolCache() {
-    auto self = keepAlive(this); // removing the listener drops the signal's reference to us
+    auto self = lang::keepAlive(this); // removing the listener drops the signal's reference to us
     engine->updateComplete.remove(
         lang::Function<void()>::bindWeak<&ComponentMatchingFamily::releaseNodePoolCache>(this));
     nodePool->releaseCache();

@@ -1,9 +1,9 @@
 #include "ecs/core/Engine.h"
 
-#include "ecs/ListLinks.h"
 #include "ecs/core/ComponentMatchingFamily.h"
 #include "lang/Error.h"
 #include "lang/Function.h"
+#include "lang/Ref.h"
 
 namespace ecs::core {
 
@@ -29,7 +29,7 @@ Engine::~Engine() {
 }
 
 void Engine::update(double time) {
-    auto self = keepAlive(this);
+    auto self = lang::keepAlive(this);
     updating = true;
     for (auto walk = systemList.iterator(); walk.hasNext();) {
         System* system = walk.next();

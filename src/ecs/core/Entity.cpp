@@ -1,8 +1,8 @@
 #include "ecs/core/Entity.h"
 
-#include "ecs/ListLinks.h"
-#include "lang/IntrusiveList.h"
 #include "lang/Error.h"
+#include "lang/IntrusiveList.h"
+#include "lang/Ref.h"
 
 namespace ecs::core {
 
@@ -22,7 +22,7 @@ Entity::~Entity() {
 
 std::string Entity::set_name(std::string value) {
     if (value != m_name) {
-        auto self = keepAlive(this);
+        auto self = lang::keepAlive(this);
         std::string previousName = std::move(m_name);
         m_name = value;
         nameChanged.dispatch(this, previousName);
@@ -38,7 +38,7 @@ Entity& Entity::add(const lang::Ref<lang::Object>& component) {
 }
 
 Entity& Entity::add(const lang::Ref<lang::Object>& component, const lang::Class& componentClass) {
-    auto self = keepAlive(this);
+    auto self = lang::keepAlive(this);
     // A removal listener may put another component of the class on: that one leaves announced too.
     while (components.exists(componentClass)) {
         remove(componentClass);
@@ -53,7 +53,7 @@ lang::Ref<lang::Object> Entity::remove(const lang::Class& componentClass) {
     if (!held) {
         return nullptr;
     }
-    auto self = keepAlive(this);
+    auto self = lang::keepAlive(this);
     lang::Ref<lang::Object> component(held->asObject());
     components.remove(componentClass);
     componentRemoved.dispatch(this, componentClass);

@@ -1,7 +1,7 @@
 #include "ecs/core/NodeList.h"
 
 #include <utility>
-#include "ecs/ListLinks.h"
+#include "lang/Ref.h"
 
 namespace ecs::core {
 
@@ -56,19 +56,19 @@ Node* mergeInto(lang::Ref<Node>& result, lang::Ref<Node> first, Node* firstTail,
 } // namespace
 
 void NodeList::add(const lang::Ref<Node>& node) {
-    auto self = keepAlive(this);
+    auto self = lang::keepAlive(this);
     pushBack(node);
     nodeAdded.dispatch(node.get());
 }
 
 void NodeList::remove(Node* node) {
-    auto self = keepAlive(this);
+    auto self = lang::keepAlive(this);
     lang::Ref<Node> held = unlink(node);
     nodeRemoved.dispatch(node);
 }
 
 void NodeList::removeAll() {
-    auto self = keepAlive(this);
+    auto self = lang::keepAlive(this);
     while (head) {
         lang::Ref<Node> node = takeFront();
         nodeRemoved.dispatch(node.get());

@@ -1,7 +1,7 @@
 #include "ecs/fsm/EntityStateMachine.h"
 
-#include "ecs/ListLinks.h"
 #include "lang/Error.h"
+#include "lang/Ref.h"
 
 namespace ecs::fsm {
 
@@ -36,7 +36,7 @@ void EntityStateMachine::changeState(const std::string& name) {
     if (newState == currentState) {
         return;
     }
-    auto self = keepAlive(this); // the entity's listeners may drop the last reference to the machine
+    auto self = lang::keepAlive(this); // the entity's listeners may drop the last reference to the machine
     ClassMap toAdd;
     const ClassMap* additions = &newState->providers;
     if (currentState) {

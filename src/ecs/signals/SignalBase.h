@@ -4,11 +4,11 @@
 #include <cstdint>
 #include <utility>
 #include "ecs/GenericListIterator.h"
-#include "ecs/ListLinks.h"
-#include "lang/IntrusiveList.h"
 #include "ecs/signals/ListenerNode.h"
 #include "ecs/signals/ListenerNodePool.h"
 #include "lang/Error.h"
+#include "lang/IntrusiveList.h"
+#include "lang/Ref.h"
 #include "lang/Registration.h"
 
 namespace ecs::signals {
@@ -109,7 +109,7 @@ protected:
     // The walk of every dispatch. It allocates nothing.
     template <class... Args>
     void dispatchWith(const Args&... args) {
-        auto self = keepAlive(this);
+        auto self = lang::keepAlive(this);
         startDispatch();
         try {
             GenericListIterator<Node> walk = iterator();

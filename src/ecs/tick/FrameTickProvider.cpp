@@ -1,6 +1,6 @@
 #include "ecs/tick/FrameTickProvider.h"
 
-#include "ecs/ListLinks.h"
+#include "lang/Ref.h"
 #include "platform/Lib.h"
 
 namespace ecs::tick {
@@ -35,7 +35,7 @@ void FrameTickProvider::stop() {
 }
 
 void FrameTickProvider::dispatchTick(platform::events::Event&) {
-    auto self = keepAlive(this); // a listener may drop the last reference to the provider
+    auto self = lang::keepAlive(this); // a listener may drop the last reference to the provider
     double temp = previousTime;
     previousTime = platform::Lib::getTimer();
     double frameTime = (previousTime - temp) / 1000.0;

@@ -1,8 +1,72 @@
 #include "game/systems/KillerControlSystem.h"
 
+#include <cmath>
+#include <cmath>
+#include <cstdint>
 #include <utility>
 
 namespace com::dravik::zantrovel::systems {
+
+namespace {
+
+// What one axis did in a frame: its heading (-1, 0 or 1) and the animation type it asks for
+// (null when it was at rest and left alone).
+struct AxisMove {
+    int heading = 0;
+    const char* type = nullptr;
+};
+
+// The speed changes of this frame.
+struct Rates {
+    double acceleration;
+    double deceleration;
+};
+
+// A released axis brakes to exactly 0, never past it.
+AxisMove brake(double& velocity, double amount) {
+    const int heading = velocity > 0 ? 1 : -1;
+    if (std::abs(velocity) > amount) {
+        velocity -= heading * amount;
+        return {heading, "walk"};
+    }
+    velocity = 0;
+    return {heading, "stand"};
+}
+
+// One axis of the player: the key towards lower values beats the other, and a held key
+// accelerates up to the axis's top speed.
+AxisMove steerAxis(const net::oshvenn::input::KeyPoll& keys, double& velocity, int32_t lowerKey, int32_t higherKey,
+                   double maxVelocity, const Rates& rates) {
+    if (keys.isDown(lowerKey)) {
+        if (velocity > -maxVelocity) {
+            velocity -= rates.acceleration;
+        }
+        return {-1, "walk"};
+    }
+    if (keys.isDown(higherKey)) {
+        if (velocity < maxVelocity) {
+            velocity += rates.acceleration;
+        }
+        return {1, "walk"};
+    }
+    if (velocity > 0 || velocity < 0) {
+        return brake(velocity, rates.deceleration);
+    }
+    return {};
+}
+
+// A strike shows over everything; then the vertical axis, whenever it moves or stops.
+const char* animationTypeOf(bool hit, const AxisMove& across, const AxisMove& along) {
+    if (hit) {
+        return "hit";
+    }
+    if (along.type) {
+        return along.type;
+    }
+    return across.type ? across.type : "stand";
+}
+
+} // namespace
 
 KillerControlSystem::KillerControlSystem(lang::Ref<common::GameConfig> config,
                                          lang::Ref<net::oshvenn::input::KeyPoll> keyPoll)
@@ -13,87 +77,19 @@ KillerControlSystem::KillerControlSystem(lang::Ref<common::GameConfig> config,
 
 void KillerControlSystem::updateNode(ecs::core::Node* node, double time) {
     auto& n = static_cast<nodes::KillerControlNode&>(*node);
-    components::MotionControls& ctl = *n.control;
-    components::Killer& kl = *n.killer;
+    const components::MotionControls& ctl = *n.control;
+    components::Killer& killer = *n.killer;
     platform::geom::Point& v = n.motion->velocity;
-    const double brake = ctl.decelerationRate * time;
-    const char* type = nullptr;
-    const char* dir = nullptr;
+    const Rates rates{ctl.accelerationRate * time, ctl.decelerationRate * time};
 
-    // Left beats Right; a released axis brakes to exactly 0, never past it.
-    if (keyPoll->isDown(ctl.left)) {
-        if (v.x > -ctl.maxVelocity.x) {
-            v.x -= ctl.accelerationRate * time;
-        }
-        dir = "left";
-        type = "walk";
-    } else if (keyPoll->isDown(ctl.right)) {
-        if (v.x < ctl.maxVelocity.x) {
-            v.x += ctl.accelerationRate * time;
-        }
-        dir = "right";
-        type = "walk";
-    } else if (v.x > 0) {
-        dir = "right";
-        if (v.x > brake) {
-            v.x -= brake;
-            type = "walk";
-        } else {
-            v.x = 0;
-            type = "stand";
-        }
-    } else if (v.x < 0) {
-        dir = "left";
-        if (v.x < -brake) {
-            v.x += brake;
-            type = "walk";
-        } else {
-            v.x = 0;
-            type = "stand";
-        }
-    }
+    // Left beats Right and Up beats Down; only the horizontal axis turns the player.
+    const AxisMove across = steerAxis(*keyPoll, v.x, ctl.left, ctl.right, ctl.maxVelocity.x, rates);
+    const AxisMove along = steerAxis(*keyPoll, v.y, ctl.forward, ctl.back, ctl.maxVelocity.y, rates);
 
-    // Up beats Down; the vertical axis decides the type whenever it moves, and never the facing.
-    if (keyPoll->isDown(ctl.forward)) {
-        if (v.y > -ctl.maxVelocity.y) {
-            v.y -= time * ctl.accelerationRate;
-        }
-        type = "walk";
-    } else if (keyPoll->isDown(ctl.back)) {
-        if (v.y < ctl.maxVelocity.y) {
-            v.y += time * ctl.accelerationRate;
-        }
-        type = "walk";
-    } else if (v.y > 0) {
-        if (v.y > brake) {
-            v.y -= brake;
-            type = "walk";
-        } else {
-            v.y = 0;
-            type = "stand";
-        }
-    } else if (v.y < 0) {
-        if (v.y < -brake) {
-            v.y += brake;
-            type = "walk";
-        } else {
-            v.y = 0;
-            type = "stand";
-        }
-    }
-
-    if (keyPoll->isDown(kl.hitKey)) {
-        kl.hit = true;
-        type = "hit";
-    } else {
-        kl.hit = false;
-        if (!type) {
-            type = "stand";
-        }
-    }
-    kl.animationType = type;
-    if (dir) {
-        kl.animationDir = dir;
+    killer.hit = keyPoll->isDown(killer.hitKey);
+    killer.animationType = animationTypeOf(killer.hit, across, along);
+    if (across.heading != 0) {
+        killer.animationDir = across.heading < 0 ? "left" : "right";
     }
 }
 

@@ -1,6 +1,7 @@
 #include "game/systems/PlayingGameStateSystem.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <utility>
 #include "game/nodes/EnemyCollisionNode.h"
@@ -104,7 +105,7 @@ void PlayingGameStateSystem::resetState(Ref<components::PlayingGameState> state)
 }
 
 void PlayingGameStateSystem::update(double time) {
-    int32_t stopped = 0;
+    int32_t stopped = 0; // enemies at rest, counted over every player of this frame
     for (Node* gameNode = gameNodes->head.get(); gameNode; gameNode = gameNode->next.get()) {
         Ref<components::PlayingGameState> stateRef = static_cast<nodes::GameNode&>(*gameNode).state;
         components::PlayingGameState& state = *stateRef;
@@ -114,131 +115,151 @@ void PlayingGameStateSystem::update(double time) {
             sp = creator->createSplashScreen();
         }
         if (!killers->head) {
-            if (state.lives > 0) {
-                creator->createKiller(config->width * 0.5, config->height - 64, 500.0, 1000.0, 0.0);
-                --state.lives;
-            }
+            sendNextKiller(state);
             continue;
         }
         if (!state.isRunning) {
             continue;
         }
-
-        if (sp) {
-            if (!vorskChannel && vorsk) {
-                vorskChannel = vorsk->play(0);
-            }
-            creator->destroyEntity(sp);
-            sp = nullptr;
-        }
-        for (Node* node = hits->head.get(); node;) {
-            Node* next = node->next.get();
-            Ref<ecs::core::Entity> entity = node->entity;
-            creator->destroyEntity(entity);
-            node = next;
-        }
+        leaveStartScreen();
+        clearStrikes();
         for (Node* node = killers->head.get(); node; node = node->next.get()) {
-            stepKiller(*node, state, time, stopped);
+            stepKiller(static_cast<nodes::KillerNode&>(*node), state, time, stopped);
         }
-
-        if (enemyCount != lastEnemyCount) {
-            state.energy -= stopped;
-            lastEnemyCount = enemyCount;
-        }
-        if (state.energy <= 0) {
-            state.energy = 0;
-            state.isRunning = false;
-        }
-        for (Node* node = scores->head.get(); node; node = node->next.get()) {
-            lang::Object* view = static_cast<nodes::ScoreNode&>(*node).display->displayObject.get();
-            m_updateScore(view, std::to_string(state.kills));
-            m_updateEnergy(view, std::to_string(state.energy));
-        }
+        chargeEnergy(state, stopped);
+        showScore(state);
     }
 }
 
-void PlayingGameStateSystem::stepKiller(Node& node, components::PlayingGameState& state, double time,
-                                        int32_t& stopped) {
-    auto& killerNode = static_cast<nodes::KillerNode&>(node);
-    components::Killer& killer = *killerNode.killer;
-    const platform::geom::Point& p = killerNode.position->position;
-
-    // Animation: played only when the wanted id changes, so a running animation is not restarted.
-    std::string id = killer.animationType + "_" + killer.animationDir;
-    lang::Object* view = killerNode.display->displayObject.get();
-    bool differs = true;
-    try {
-        lang::Dynamic active = m_activeId.get(view);
-        differs = active.isNull() || active.asString() != id;
-    } catch (const lang::Error&) {
-        // A view without activeId counts as differing.
+void PlayingGameStateSystem::sendNextKiller(components::PlayingGameState& state) {
+    if (state.lives > 0) {
+        creator->createKiller(config->width * 0.5, config->height - 64, 500.0, 1000.0, 0.0);
+        --state.lives;
     }
-    if (differs) {
+}
+
+void PlayingGameStateSystem::leaveStartScreen() {
+    if (!sp) {
+        return;
+    }
+    // The round-start cue plays for the first round only.
+    if (!vorskChannel && vorsk) {
+        vorskChannel = vorsk->play(0);
+    }
+    creator->destroyEntity(sp);
+    sp = nullptr;
+}
+
+void PlayingGameStateSystem::clearStrikes() {
+    // A strike lasts one frame.
+    for (Node* node = hits->head.get(); node;) {
+        Node* next = node->next.get();
+        Ref<ecs::core::Entity> entity = node->entity;
+        creator->destroyEntity(entity);
+        node = next;
+    }
+}
+
+void PlayingGameStateSystem::chargeEnergy(components::PlayingGameState& state, int32_t stopped) {
+    // Each time another enemy comes to rest, every enemy at rest costs a point; at 0 the round ends.
+    if (enemyCount != lastEnemyCount) {
+        state.energy -= stopped;
+        lastEnemyCount = enemyCount;
+    }
+    if (state.energy <= 0) {
+        state.energy = 0;
+        state.isRunning = false;
+    }
+}
+
+void PlayingGameStateSystem::showScore(const components::PlayingGameState& state) {
+    for (Node* node = scores->head.get(); node; node = node->next.get()) {
+        lang::Object* view = static_cast<nodes::ScoreNode&>(*node).display->displayObject.get();
+        m_updateScore(view, std::to_string(state.kills));
+        m_updateEnergy(view, std::to_string(state.energy));
+    }
+}
+
+void PlayingGameStateSystem::stepKiller(nodes::KillerNode& killer, components::PlayingGameState& state, double time,
+                                        int32_t& stopped) {
+    const platform::geom::Point& p = killer.position->position;
+    animateKiller(killer);
+    if (killer.killer->hit) {
+        strike(killer.killer->animationDir, p);
+    }
+    sendWave(state, p, time);
+    stopped += moveEnemies(p, time);
+}
+
+void PlayingGameStateSystem::animateKiller(nodes::KillerNode& killerNode) {
+    const components::Killer& killer = *killerNode.killer;
+    lang::Object* view = killerNode.display->displayObject.get();
+    // Played only when the wanted id changes, so a running animation is not restarted; a view
+    // without activeId counts as showing another one.
+    std::string id = killer.animationType + "_" + killer.animationDir;
+    const std::optional<lang::Dynamic> active = view ? m_activeId.tryGet(view) : std::nullopt;
+    if (!active || active->isNull() || active->asString() != id) {
         m_play(view, id);
     }
+}
 
-    // Strike.
-    if (killer.hit) {
-        double dx = 0;
-        double dy = 0;
-        if (killer.animationDir == "left") {
-            dx = -32;
-            dy = 12;
-        } else if (killer.animationDir == "right") {
-            dx = 32;
-            dy = 12;
-        } else if (killer.animationDir == "forward") {
-            dy = -32;
-        } else if (killer.animationDir == "back") {
-            dy = 32;
-        }
-        creator->createHit(16.0, p.x + dx, p.y + dy);
+void PlayingGameStateSystem::strike(const std::string& facing, const platform::geom::Point& p) {
+    double dx = 0;
+    double dy = 0;
+    if (facing == "left") {
+        dx = -32;
+        dy = 12;
+    } else if (facing == "right") {
+        dx = 32;
+        dy = 12;
+    } else if (facing == "forward") {
+        dy = -32;
+    } else if (facing == "back") {
+        dy = 32;
     }
+    creator->createHit(16.0, p.x + dx, p.y + dy);
+}
 
-    // Wave clock: time beyond the interval is dropped.
+void PlayingGameStateSystem::sendWave(components::PlayingGameState& state, const platform::geom::Point& p,
+                                      double time) {
+    // Time beyond the interval is dropped.
     state.obstacleSpawnTime += time;
     if (state.obstacleSpawnTime >= state.obstacleSpawnNext) {
-        int32_t n = Util::rnd(state.obstacleSpawnMin, state.obstacleSpawnMax);
+        const int32_t n = Util::rnd(state.obstacleSpawnMin, state.obstacleSpawnMax);
         for (int32_t i = 0; i < n; ++i) {
-            int32_t speed = Util::rnd(state.level * 10 + 10, state.level * 20 + 20);
-            int32_t r = Util::rnd(0, 10);
-            if (r >= 6) {
-                double x = Util::rnd(32, config->width - 32);
-                double aimed = p.x != 0.0 ? finiteOrZero(p.y * speed / p.x) : 0.0;
-                creator->createEnemy(x, -100.0, aimed, speed, true);
-            } else {
-                double x = Util::rnd(0, config->width);
-                creator->createEnemy(x, -100.0, 0.0, speed, false);
-            }
+            sendEnemy(state.level, p);
         }
         state.obstacleSpawnTime = 0;
     }
+}
 
-    // Enemies, the ones just sent included.
+void PlayingGameStateSystem::sendEnemy(int32_t level, const platform::geom::Point& p) {
+    const int32_t speed = Util::rnd(level * 10 + 10, level * 20 + 20);
+    const int32_t r = Util::rnd(0, 10);
+    if (r >= 6) {
+        // A tracking enemy, sent aimed at the player.
+        const double x = Util::rnd(32, config->width - 32);
+        const double aimed = p.x != 0.0 ? finiteOrZero(p.y * speed / p.x) : 0.0;
+        creator->createEnemy(x, -100.0, aimed, speed, true);
+    } else {
+        const double x = Util::rnd(0, config->width);
+        creator->createEnemy(x, -100.0, 0.0, speed, false);
+    }
+}
+
+int32_t PlayingGameStateSystem::moveEnemies(const platform::geom::Point& p, double time) {
+    // The enemies just sent included.
+    int32_t stopped = 0;
     for (Node* node = enemies->head.get(); node; node = node->next.get()) {
         auto& enemy = static_cast<nodes::EnemyCollisionNode&>(*node);
-        const platform::geom::Point& q = enemy.position->position;
-        platform::geom::Point& v = enemy.motion->velocity;
         if (enemy.tracking->isTracking) {
-            double t = enemy.tracking->trackingResponse;
-            if (p.y > q.y) {
-                double s = q.x <= p.x ? 1.0 : -1.0;
-                if (p.y != 0.0) {
-                    v.x += finiteOrZero(s * t * (p.x / p.y) * time);
-                }
-            } else if (v.x > 0) {
-                v.x -= t * time;
-            } else if (v.x < 0) {
-                v.x += t * time;
-            }
-            if (v.x > kMaxTrackingVelocity) {
-                v.x = kMaxTrackingVelocity;
-            }
+            track(enemy, p, time);
         }
+        platform::geom::Point& v = enemy.motion->velocity;
         if (v.y > 0) {
             // The margin is drawn anew for every descending enemy in every frame.
             int32_t margin = Util::rnd(32, 64);
-            if (q.y >= config->height - margin) {
+            if (enemy.position->position.y >= config->height - margin) {
                 v.y = 0;
                 ++enemyCount;
             }
@@ -246,6 +267,27 @@ void PlayingGameStateSystem::stepKiller(Node& node, components::PlayingGameState
         if (v.y == 0) {
             ++stopped;
         }
+    }
+    return stopped;
+}
+
+void PlayingGameStateSystem::track(nodes::EnemyCollisionNode& enemy, const platform::geom::Point& p, double time) {
+    // Above the player an enemy turns towards it; below, its sideways speed ebbs away.
+    const platform::geom::Point& q = enemy.position->position;
+    platform::geom::Point& v = enemy.motion->velocity;
+    double t = enemy.tracking->trackingResponse;
+    if (p.y > q.y) {
+        double s = q.x <= p.x ? 1.0 : -1.0;
+        if (p.y != 0.0) {
+            v.x += finiteOrZero(s * t * (p.x / p.y) * time);
+        }
+    } else if (v.x > 0) {
+        v.x -= t * time;
+    } else if (v.x < 0) {
+        v.x += t * time;
+    }
+    if (v.x > kMaxTrackingVelocity) {
+        v.x = kMaxTrackingVelocity;
     }
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include "ecs/core/Engine.h"
 #include "ecs/core/Entity.h"
 #include "ecs/core/NodeList.h"
@@ -9,6 +10,8 @@
 #include "game/common/EntityCreator.h"
 #include "game/common/GameConfig.h"
 #include "game/components/PlayingGameState.h"
+#include "game/nodes/EnemyCollisionNode.h"
+#include "game/nodes/KillerNode.h"
 #include "lang/CallSite.h"
 #include "lang/Ref.h"
 #include "lang/Registration.h"
@@ -52,7 +55,20 @@ class PlayingGameStateSystem : public ecs::core::System {
 private:
     void loopResetByName(lang::Ref<platform::events::Event> event);
     void playMusic(int32_t loops);
-    void stepKiller(ecs::core::Node& node, components::PlayingGameState& state, double time, int32_t& stopped);
+    // The steps of a frame of a running round, in their order.
+    void sendNextKiller(components::PlayingGameState& state);
+    void leaveStartScreen();
+    void clearStrikes();
+    void stepKiller(nodes::KillerNode& killer, components::PlayingGameState& state, double time, int32_t& stopped);
+    void chargeEnergy(components::PlayingGameState& state, int32_t stopped);
+    void showScore(const components::PlayingGameState& state);
+    // The steps of one player's turn.
+    void animateKiller(nodes::KillerNode& killer);
+    void strike(const std::string& facing, const platform::geom::Point& p);
+    void sendWave(components::PlayingGameState& state, const platform::geom::Point& p, double time);
+    void sendEnemy(int32_t level, const platform::geom::Point& p);
+    int32_t moveEnemies(const platform::geom::Point& p, double time); // the number at rest
+    void track(nodes::EnemyCollisionNode& enemy, const platform::geom::Point& p, double time);
 
     lang::CallSite m_activeId{"activeId"};
     lang::CallSite m_play{"play"};

@@ -16,8 +16,8 @@ using platform::display::DisplayObject;
 using NodeListener = ecs::signals::Signal1<Node*>::Listener;
 
 // The node's view as a display object: "Invalid Cast" for anything else, null for none.
-DisplayObject* viewOf(const RenderNode& node) {
-    lang::Object* view = node.display->displayObject.get();
+lang::Ref<DisplayObject> viewOf(const RenderNode& node) {
+    const lang::Ref<lang::Object>& view = node.display->displayObject;
     if (view) {
         // Views come in a handful of classes: the last one that passed needs no second look.
         static const lang::Class* s_lastViewClass = nullptr;
@@ -29,7 +29,7 @@ DisplayObject* viewOf(const RenderNode& node) {
             s_lastViewClass = &viewClass;
         }
     }
-    return static_cast<DisplayObject*>(view);
+    return lang::staticRefCast<DisplayObject>(view);
 }
 
 } // namespace
@@ -82,7 +82,7 @@ void RenderSystem::update(double) {
     nodes->mergeSort(ecs::core::NodeList::Compare::bindWeak<&RenderSystem::sortByDepth>(this));
     for (Node* node = nodes->head.get(); node; node = node->next.get()) {
         auto& renderNode = static_cast<RenderNode&>(*node);
-        DisplayObject* view = viewOf(renderNode);
+        const lang::Ref<DisplayObject> view = viewOf(renderNode);
         if (!view) {
             continue;
         }
@@ -97,13 +97,13 @@ void RenderSystem::update(double) {
 }
 
 void RenderSystem::addToDisplay(Node* node) {
-    if (DisplayObject* view = viewOf(static_cast<const RenderNode&>(*node))) {
+    if (const auto view = viewOf(static_cast<const RenderNode&>(*node))) {
         container->addChild(view);
     }
 }
 
 void RenderSystem::removeFromDisplay(Node* node) {
-    if (DisplayObject* view = viewOf(static_cast<const RenderNode&>(*node))) {
+    if (const auto view = viewOf(static_cast<const RenderNode&>(*node))) {
         container->removeChild(view);
     }
 }

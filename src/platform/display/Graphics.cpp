@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include "lang/ToInteger.h"
 #include "platform/draw/Transform.h"
 
 namespace platform::display {
@@ -21,7 +22,7 @@ void quad(std::vector<device::Vertex>& out, device::Vertex p0, device::Vertex p1
 
 // Enough segments that the polygon's edge stays within a fraction of a pixel of the circle at scale 2.
 int segmentsFor(double radius) {
-    return std::clamp(static_cast<int>(std::ceil(M_PI * std::abs(radius))), 24, 720);
+    return std::clamp(lang::toInteger<int>(std::ceil(M_PI * std::abs(radius))), 24, 720);
 }
 
 } // namespace

@@ -79,7 +79,7 @@ void Stage::broadcast(const std::string& type) {
         return;
     }
     auto& list = m_broadcast[index];
-    lang::Ref<Stage> keepAlive(this);
+    auto self = lang::keepAlive(this);
     auto event = lang::make<events::Event>(type);
     const size_t count = list.objects.size(); // later arrivals wait for the next broadcast
     ++list.broadcasting;
@@ -97,7 +97,7 @@ void Stage::broadcast(const std::string& type) {
         if (!object) {
             continue;
         }
-        lang::Ref<DisplayObject> target(object);
+        auto target = lang::keepAlive(object);
         event->target = target;
         object->invokeListeners(*event, events::EventPhase::AT_TARGET);
     }

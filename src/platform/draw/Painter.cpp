@@ -2,6 +2,7 @@
 #include "platform/draw/Painter.h"
 
 #include <cmath>
+#include "lang/ToInteger.h"
 #include "platform/display/Graphics.h"
 #include "platform/draw/Transform.h"
 
@@ -21,7 +22,7 @@ bool sameRect(const std::optional<device::Rect>& a, const std::optional<device::
 void Painter::fill(const display::Graphics& graphics, const device::Affine& transform, double alpha) {
     for (const auto& piece : graphics.pieces()) {
         const double pieceAlpha = static_cast<double>(piece.argb >> 24) / 255.0 * alpha;
-        const auto a = static_cast<uint32_t>(std::lround(pieceAlpha * 255.0));
+        const uint32_t a = lang::toInteger<uint8_t>(std::round(pieceAlpha * 255.0));
         if (a == 0) {
             continue;
         }

@@ -83,7 +83,7 @@ bool EventDispatcher::hasEventListener(const std::string& type) const {
 }
 
 void EventDispatcher::dispatchEvent(const lang::Ref<Event>& event) {
-    event->target = lang::Ref<EventDispatcher>(this);
+    event->target = lang::keepAlive(this);
     invokeListeners(*event, EventPhase::AT_TARGET);
 }
 
@@ -92,14 +92,14 @@ void EventDispatcher::invokeListeners(Event& event, EventPhase phase) {
     if (!list) {
         return;
     }
-    lang::Ref<EventDispatcher> keepAlive(this); // a listener may drop the last reference to us
+    auto self = lang::keepAlive(this); // a listener may drop the last reference to us
     std::shared_ptr<Entries> entries = list->entries;
     const bool capture = phase == EventPhase::CAPTURING_PHASE;
     for (const auto& entry : *entries) {
         if (entry->removed || entry->useCapture != capture) {
             continue;
         }
-        event.currentTarget = keepAlive;
+        event.currentTarget = self;
         event.eventPhase = phase;
         entry->listener(event);
     }

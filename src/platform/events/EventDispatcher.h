@@ -19,7 +19,8 @@ using Listener = lang::Function<void(Event&)>;
 
 // Keeps listeners per event type and phase and calls them by priority, then in order of addition.
 // Listeners added during a dispatch are called from the next dispatch on; listeners removed during
-// a dispatch are not called again, not even in that dispatch.
+// a dispatch are not called again, not even in that dispatch. A dispatcher that no Ref owns (a
+// member, a local) cannot be held by its events: their target and currentTarget stay null.
 class EventDispatcher : public lang::Object {
     LANG_CLASS(EventDispatcher)
     EventDispatcher();

@@ -30,7 +30,7 @@ void SoundChannel::stop() {
         return;
     }
     m_playing = false;
-    lang::Ref<SoundChannel> keepAlive(this);
+    auto self = lang::keepAlive(this);
     playing().erase(m_id);
     m_audio->stop(m_id);
 }

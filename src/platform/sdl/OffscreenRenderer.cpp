@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 #include "lang/Error.h"
+#include "lang/ToInteger.h"
 #include "platform/sdl/SdlError.h"
 #include "platform/sdl/SurfacePixels.h"
 
@@ -15,18 +16,15 @@ constexpr double kFarAway = 1 << 24; // beyond any surface, and far from int ove
 
 // The pixel boundary nearest to v: a pixel is covered when its centre lies inside an edge pair.
 int edge(double v) {
-    if (std::isnan(v)) {
-        return 0;
-    }
-    return static_cast<int>(std::clamp(std::floor(v + 0.5), -kFarAway, kFarAway));
+    return lang::toInteger<int>(std::clamp(std::floor(v + 0.5), -kFarAway, kFarAway));
 }
 
 int clampedFloor(double v) {
-    return static_cast<int>(std::clamp(std::floor(v), -kFarAway, kFarAway));
+    return lang::toInteger<int>(std::clamp(std::floor(v), -kFarAway, kFarAway));
 }
 
 int clampedCeil(double v) {
-    return static_cast<int>(std::clamp(std::ceil(v), -kFarAway, kFarAway));
+    return lang::toInteger<int>(std::clamp(std::ceil(v), -kFarAway, kFarAway));
 }
 
 bool isFinite(const device::Affine& t) {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include "lang/ToInteger.h"
 #include "platform/draw/Painter.h"
 #include "platform/draw/Transform.h"
 #include "platform/text/Font.h"
@@ -102,7 +103,7 @@ const std::vector<TextField::Line>& TextField::lines() {
     if (!face || m_text.empty()) {
         return m_lines;
     }
-    const int size = static_cast<int>(std::lround(m_format->size.value_or(12.0)));
+    const int size = lang::toInteger<int>(std::round(m_format->size.value_or(12.0)));
     const uint32_t color = m_format->color.value_or(0) & 0xFFFFFFu;
     const int lineHeight = face->lineHeight(size);
     double y = kGutter;

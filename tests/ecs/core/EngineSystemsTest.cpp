@@ -83,6 +83,7 @@ struct Rig {
         }
         throw lang::Error("no step");
     }
+    lang::Ref<Step> ref(char name) { return lang::Ref<Step>(&step(name)); }
     std::string update() {
         log.clear();
         engine.update(0.25);
@@ -157,16 +158,15 @@ TEST(EngineSystems, ChangesToTheListDuringAnUpdate) {
         const char* second; // by the next update
     };
     const Row rows[] = {
-        {"a system removing itself", 'B', [](Rig& s, Engine& e) { e.removeSystem(&s.step('B')); }, "AB-BC", "AC"},
+        {"a system removing itself", 'B', [](Rig& s, Engine& e) { e.removeSystem(s.ref('B')); }, "AB-BC", "AC"},
         {"a system removing itself and the next one", 'B',
          [](Rig& s, Engine& e) {
-             e.removeSystem(&s.step('B'));
-             e.removeSystem(&s.step('C'));
+             e.removeSystem(s.ref('B'));
+             e.removeSystem(s.ref('C'));
          },
          "AB-B-C", "A"},
-        {"a system removing the next one", 'A', [](Rig& s, Engine& e) { e.removeSystem(&s.step('B')); }, "A-BC", "AC"},
-        {"a system removing an earlier one", 'B', [](Rig& s, Engine& e) { e.removeSystem(&s.step('A')); }, "AB-AC",
-         "BC"},
+        {"a system removing the next one", 'A', [](Rig& s, Engine& e) { e.removeSystem(s.ref('B')); }, "A-BC", "AC"},
+        {"a system removing an earlier one", 'B', [](Rig& s, Engine& e) { e.removeSystem(s.ref('A')); }, "AB-AC", "BC"},
         {"adding one of equal priority", 'B',
          [](Rig& s, Engine& e) { e.addSystem(s.steps.emplace_back(lang::make<Step>('D', s.log)), 1); }, "ABDC", "ABDC"},
         {"adding one of higher priority", 'A',
@@ -240,9 +240,9 @@ TEST(EngineSystems, ASystemBelongsToOneEngineAtATime) {
     Rig setup;
     Step& a = setup.add('A', 0);
     Engine other;
-    EXPECT_THAT([&] { other.addSystem(&a, 0); },
+    EXPECT_THAT([&] { other.addSystem(lang::Ref<Step>(&a), 0); },
                 ThrowsMessage<lang::Error>(StrEq("The system is already in an engine; remove it from there first.")));
-    other.removeSystem(&a); // not there: nothing happens
+    other.removeSystem(lang::Ref<Step>(&a)); // not there: nothing happens
     EXPECT_EQ(setup.log, "");
     EXPECT_EQ(setup.update(), "A");
 }

@@ -67,7 +67,7 @@ TEST(ListIteratingSystem, WalksItsListAndReportsNodesComingAndGoing) {
     EXPECT_EQ(system->nodeList, nullptr);
     system->log.clear();
     placed(engine, "e");
-    engine.removeEntity(engine.getEntityByName("a"));
+    engine.removeEntity(lang::Ref<Entity>(engine.getEntityByName("a")));
     EXPECT_EQ(system->log, ""); // the remaining nodes got no removal call either
 }
 

@@ -102,6 +102,21 @@ TEST(EventDispatcher, AListenerMayRemoveItselfAndDropTheDispatcher) {
     self = nullptr;
 }
 
+TEST(EventDispatcher, OneThatLivesByValueDispatchesWithoutFreeingItself) {
+    EventDispatcher local; // no Ref owns it, so neither the dispatch nor the event may hold it
+    int calls = 0;
+    local.addEventListener("ping", Listener::fromCallable([&](Event& event) {
+                               ++calls;
+                               EXPECT_EQ(event.target, nullptr);
+                               EXPECT_EQ(event.currentTarget, nullptr);
+                           }));
+    auto event = lang::make<Event>("ping");
+    local.dispatchEvent(event);
+    local.dispatchEvent(event);
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(local.refCount(), 0);
+}
+
 TEST(EventDispatcher, KeyboardEventsPassCaptureTargetAndBubblePhases) {
     using platform::display::Sprite;
     auto stage = lang::make<platform::display::Stage>(100, 100);
