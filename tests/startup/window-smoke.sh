@@ -22,10 +22,11 @@ shot() {
     python3 "$here/screenshot.py" "$1" "$work/$1.xwd" "$assets" "$X" "$Y" "$WIDTH" "$HEIGHT"
 }
 
-# A loaded machine or the sanitizer build may need a few seconds for the first frames.
-deadline=$((SECONDS + 10))
+# A loaded machine or the sanitizer build may need a few seconds for the first frames (and as
+# long again to check a shot), so this counts tries, not seconds.
+tries=0
 until shot start; do
-    ((SECONDS < deadline)) || fail "the start screen is not shown within 10 seconds"
+    ((++tries < 10)) || fail "the start screen is not shown after $tries tries a second apart"
     sleep 1
 done
 press_enter || fail "could not press Enter in the window"
