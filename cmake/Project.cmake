@@ -5,7 +5,12 @@ function(zantrovel_warnings target)
 endfunction()
 
 # A library of one layer: every .cpp under the given folders of src/ (EXCLUDE: regexes to leave out),
-# public include root src/.
+# public include root src/, LINK: the layers (and other libraries) it calls.
+#
+# The classes of a layer register themselves from static initialisers that nothing else refers to,
+# so the layer's archive is always linked whole. That is said here once: `name` is an interface
+# target that carries the archive with CMake's WHOLE_ARCHIVE feature, and every program and layer
+# links the layer by that name alone, getting the layers below it the same way.
 function(zantrovel_layer name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "DIRS;EXCLUDE;LINK")
     set(sources)
@@ -17,29 +22,11 @@ function(zantrovel_layer name)
     foreach(pattern IN LISTS arg_EXCLUDE)
         list(FILTER sources EXCLUDE REGEX "${pattern}")
     endforeach()
-    if(NOT sources)
-        # Not written yet: an empty library keeps the dependents' lines valid.
-        add_library(${name} INTERFACE)
-        target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
-        target_link_libraries(${name} INTERFACE ${arg_LINK})
-        return()
-    endif()
-    add_library(${name} STATIC ${sources})
-    target_link_libraries(${name} PUBLIC ${arg_LINK})
-    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
-    zantrovel_warnings(${name})
-endfunction()
-
-# Static libraries register their classes from static initialisers, so link them whole.
-function(zantrovel_link_whole target)
-    foreach(lib IN LISTS ARGN)
-        get_target_property(kind ${lib} TYPE)
-        if(kind STREQUAL "STATIC_LIBRARY")
-            target_link_libraries(${target} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${lib}>")
-            # The same library also arrives, without the feature, through the layers that link it.
-            set_property(TARGET ${target} PROPERTY LINK_LIBRARY_OVERRIDE_${lib} WHOLE_ARCHIVE)
-        else()
-            target_link_libraries(${target} PRIVATE ${lib})
-        endif()
-    endforeach()
+    add_library(${name}_archive STATIC ${sources})
+    set_target_properties(${name}_archive PROPERTIES OUTPUT_NAME ${name})
+    target_link_libraries(${name}_archive PUBLIC ${arg_LINK})
+    target_include_directories(${name}_archive PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    zantrovel_warnings(${name}_archive)
+    add_library(${name} INTERFACE)
+    target_link_libraries(${name} INTERFACE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${name}_archive>")
 endfunction()

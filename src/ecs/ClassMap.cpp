@@ -4,7 +4,8 @@ namespace ecs {
 
 ClassMap::ClassMap(const ClassMap& other)
     : lang::Object(other)
-    , h(other.h) {
+    , h(other.h)
+    , m_keyBits(other.m_keyBits) {
     if (other.m_index) {
         m_index = std::make_unique<std::unordered_map<const lang::Class*, size_t>>(*other.m_index);
     }
@@ -13,6 +14,7 @@ ClassMap::ClassMap(const ClassMap& other)
 ClassMap& ClassMap::operator=(const ClassMap& other) {
     if (this != &other) {
         h = other.h;
+        m_keyBits = other.m_keyBits;
         m_index =
             other.m_index ? std::make_unique<std::unordered_map<const lang::Class*, size_t>>(*other.m_index) : nullptr;
     }
@@ -36,6 +38,7 @@ void ClassMap::set(const lang::Class& key, lang::Dynamic value) {
         h.reserve(4); // an entity's few components without growing step by step
     }
     h.push_back({&key, std::move(value)});
+    m_keyBits |= key.keyBit();
     if (m_index) {
         m_index->emplace(&key, h.size() - 1);
     } else if (h.size() > kLinearLimit) {
@@ -59,6 +62,7 @@ bool ClassMap::remove(const lang::Class& key) {
         }
     }
     h.pop_back();
+    m_keyBits &= ~key.keyBit();
     if (m_index) {
         m_index->erase(&key);
     }

@@ -7,6 +7,7 @@
 #include <string>
 #include <unordered_map>
 #include <vector>
+#include "ecs/SlabAllocator.h"
 #include "lang/Dynamic.h"
 #include "lang/Registration.h"
 
@@ -68,6 +69,8 @@ class ClassMap final : public lang::Object {
     }
     size_t size() const { return h.size(); }
     const Entry& entryAt(size_t index) const { return h[index]; }
+    // The keyBit of every key: a class with a bit of its own is a key exactly when its bit is set.
+    uint64_t keyBits() const { return m_keyBits; }
 
 private:
     static constexpr size_t kAbsent = static_cast<size_t>(-1);
@@ -86,8 +89,9 @@ private:
         return found == m_index->end() ? kAbsent : found->second;
     }
 
-    std::vector<Entry> h;                                                    // the entries, in no particular order
+    std::vector<Entry, SlabAllocator<Entry>> h;                              // the entries, in no particular order
     std::unique_ptr<std::unordered_map<const lang::Class*, size_t>> m_index; // made when the map grows large
+    uint64_t m_keyBits = 0;
 };
 
 } // namespace ecs

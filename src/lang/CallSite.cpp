@@ -6,17 +6,14 @@
 
 namespace lang {
 
-const Class& CallSite::resolveFor(const Object* target) {
-    if (!target) {
-        throw Error(kNullFunctionPointer);
-    }
-    const Class& cls = target->getClass();
-    if (&cls != m_class) {
-        m_class = &cls;
-        m_method = cls.findMethod(m_name);
-        m_field = cls.findField(m_name);
-    }
-    return cls;
+void CallSite::throwNullTarget() {
+    throw Error(kNullFunctionPointer);
+}
+
+void CallSite::refresh(const Class& cls) {
+    m_class = &cls;
+    m_method = cls.findMethod(m_name);
+    m_field = cls.findField(m_name);
 }
 
 Dynamic CallSite::call(Object* target, DynamicArgs args) {

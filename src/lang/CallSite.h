@@ -3,12 +3,15 @@
 
 #include <optional>
 #include <string>
+#include <typeinfo>
 #include "lang/Class.h"
+#include "lang/Object.h"
 
 namespace lang {
 
 // A by-name member access kept at the place that makes it: it remembers the member it found for
 // the last class it saw, so a call repeated every frame on objects of one class searches once.
+// A call whose argument types are exactly the method's goes straight to it, with no Dynamic.
 class CallSite {
 public:
     explicit CallSite(std::string name)
@@ -18,6 +21,12 @@ public:
     Dynamic call(Object* target, DynamicArgs args = {});
     template <class... A>
     Dynamic operator()(Object* target, const A&... args) {
+        resolveFor(target);
+        const std::type_info& wanted = typeid(void(A...));
+        if (m_method && m_method->direct && (m_method->signature == &wanted || *m_method->signature == wanted)) {
+            auto direct = reinterpret_cast<Dynamic (*)(Object*, const A&...)>(m_method->direct);
+            return direct(m_method->isStatic ? nullptr : target, args...);
+        }
         if constexpr (sizeof...(A) == 0) {
             return call(target);
         } else {
@@ -35,7 +44,18 @@ public:
 
 private:
     // The target's class, with the members of that name looked up when the class changes.
-    const Class& resolveFor(const Object* target);
+    const Class& resolveFor(const Object* target) {
+        if (!target) {
+            throwNullTarget();
+        }
+        const Class& cls = target->getClass();
+        if (&cls != m_class) {
+            refresh(cls);
+        }
+        return cls;
+    }
+    [[noreturn]] static void throwNullTarget();
+    void refresh(const Class& cls);
 
     std::string m_name;
     const Class* m_class = nullptr;

@@ -103,6 +103,11 @@ bool Class::isSameOrSubclassOf(const Class& other) const {
     return false;
 }
 
+void Class::assignKeyIndex() const {
+    static int32_t s_next = 0;
+    m_keyIndex = s_next++;
+}
+
 bool Class::isInstance(const Object* object) const {
     return object && object->getClass().isSameOrSubclassOf(*this);
 }

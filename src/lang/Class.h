@@ -1,9 +1,11 @@
 // lang/Class.h
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 #include "lang/Dynamic.h"
@@ -20,16 +22,25 @@ public:
     using Getter = Dynamic (*)(const Object&);
     using Setter = void (*)(Object&, const Dynamic&);
     using Invoker = Dynamic (*)(Object*, DynamicArgs); // null target for class-level members
+    // Stores an object already checked against refClass into a Ref field, without a Dynamic.
+    using RefSetter = void (*)(Object&, Object*);
+    // A typed caller, cast back to Dynamic (*)(Object*, const Args&...) by those that know Args.
+    using Direct = void (*)();
 
     struct Field {
         std::string name;
         Getter get = nullptr;
         Setter set = nullptr;
+        // For a Ref<T> field: the slot written directly, and T's class for the cast check.
+        RefSetter setRef = nullptr;
+        const Class& (*refClass)() = nullptr;
     };
     struct Method {
         std::string name;
         Invoker call = nullptr;
         bool isStatic = false;
+        Direct direct = nullptr;
+        const std::type_info* signature = nullptr; // of direct's arguments, as void(Args...)
     };
 
     Class(std::string name, const Class* base);
@@ -47,6 +58,15 @@ public:
 
     bool isInstance(const Object* object) const;
     bool isSameOrSubclassOf(const Class& other) const;
+
+    // A bit of its own for each of the first 64 classes used as a class-keyed map key, so that a
+    // map can tell which classes it holds without searching; 0 for the classes after those.
+    uint64_t keyBit() const {
+        if (m_keyIndex < 0) {
+            assignKeyIndex();
+        }
+        return m_keyIndex < 64 ? uint64_t{1} << m_keyIndex : 0;
+    }
 
     // Searches this class and its bases; null when absent. Lookups are cached per class.
     const Field* findField(std::string_view name) const;
@@ -71,12 +91,15 @@ public:
 private:
     std::string m_name;
     const Class* m_base;
+    void assignKeyIndex() const;
+
     Factory m_create = nullptr;
     Factory m_createEmpty = nullptr;
     std::vector<Field> m_fields;
     std::vector<Method> m_methods;
     mutable std::unordered_map<std::string, const Field*> m_fieldCache;
     mutable std::unordered_map<std::string, const Method*> m_methodCache;
+    mutable int32_t m_keyIndex = -1;
 };
 
 template <class T>

@@ -64,14 +64,11 @@ std::optional<std::string> Dynamic::asOptionalString() const {
     return toString();
 }
 
-Object* Dynamic::asObject() const {
+Object* Dynamic::asObjectOtherwise() const {
     if (isNull()) {
         return nullptr;
     }
-    if (kind() != Kind::Object) {
-        throw Error(kInvalidCast);
-    }
-    return std::get<Ref<Object>>(m_value).get();
+    throw Error(kInvalidCast);
 }
 
 const DynamicFunction& Dynamic::asFunction() const {

@@ -65,7 +65,13 @@ public:
     double asFloat() const;       // Int widens
     std::string asString() const; // null reads as "null"
     std::optional<std::string> asOptionalString() const;
-    Object* asObject() const; // null for null; "Invalid Cast" for a non-object
+    // Null for null; "Invalid Cast" for a non-object.
+    Object* asObject() const {
+        if (const Ref<Object>* object = std::get_if<Ref<Object>>(&m_value)) {
+            return object->get();
+        }
+        return asObjectOtherwise();
+    }
     const DynamicFunction& asFunction() const;
 
     // The object as class T (T must be registered): null stays null, another class is "Invalid Cast".
@@ -78,6 +84,8 @@ public:
     bool operator==(const Dynamic& other) const;
 
 private:
+    Object* asObjectOtherwise() const;
+
     std::variant<std::monostate, bool, int32_t, double, std::string, Ref<Object>, DynamicFunction> m_value;
 };
 

@@ -141,6 +141,45 @@ Dynamic invoke(Object* target, DynamicArgs args) {
     (std::make_index_sequence<std::tuple_size_v<Args>>{});
 }
 
+// The typed caller of a method, for callers whose argument types match A exactly.
+template <auto Method, class Self, class... A>
+Dynamic direct(Object* target, const A&... args) {
+    using Traits = MethodTraits<decltype(Method)>;
+    auto call = [&]() -> decltype(auto) {
+        if constexpr (std::is_void_v<typename Traits::Owner>) {
+            (void)target;
+            return Method(args...);
+        } else {
+            if (!target) {
+                throw Error(kNullFunctionPointer);
+            }
+            return (static_cast<Self*>(target)->*Method)(args...);
+        }
+    };
+    if constexpr (std::is_void_v<typename Traits::Result>) {
+        call();
+        return Dynamic();
+    } else {
+        return toDynamic(call());
+    }
+}
+
+template <auto Method, class Self, class... A>
+constexpr bool kDirectlyCallable = std::is_void_v<typename MethodTraits<decltype(Method)>::Owner>
+                                       ? std::is_invocable_v<decltype(Method), const A&...>
+                                       : std::is_invocable_v<decltype(Method), Self*, const A&...>;
+
+template <auto Method, class Self>
+void addDirect(Class::Method& entry) {
+    using Args = typename MethodTraits<decltype(Method)>::Args;
+    [&]<class... P>(std::type_identity<std::tuple<P...>>) {
+        if constexpr (kDirectlyCallable<Method, Self, std::remove_cvref_t<P>...>) {
+            entry.direct = reinterpret_cast<Class::Direct>(&direct<Method, Self, std::remove_cvref_t<P>...>);
+            entry.signature = &typeid(void(std::remove_cvref_t<P>...));
+        }
+    }(std::type_identity<Args>{});
+}
+
 } // namespace detail
 
 // Adds factories and by-name members to the Class of T during registration.
@@ -166,9 +205,20 @@ public:
                 static_cast<T&>(target).*Member = detail::fromDynamic<FieldType>(value);
             };
         }
-        m_class.addField({std::move(name),
-                          [](const Object& target) { return detail::toDynamic(static_cast<const T&>(target).*Member); },
-                          setter});
+        Class::Field entry{
+            std::move(name),
+            [](const Object& target) { return detail::toDynamic(static_cast<const T&>(target).*Member); }, setter};
+        if constexpr (detail::IsRef<FieldType>::value) {
+            using Element = std::remove_const_t<typename detail::IsRef<FieldType>::Element>;
+            if constexpr (std::is_base_of_v<Object, Element> &&
+                          !std::is_const_v<std::remove_reference_t<decltype(std::declval<T&>().*Member)>>) {
+                entry.setRef = [](Object& target, Object* value) {
+                    static_cast<T&>(target).*Member = Ref<Element>(static_cast<Element*>(value));
+                };
+                entry.refClass = []() -> const Class& { return Element::staticClass(); };
+            }
+        }
+        m_class.addField(std::move(entry));
         return *this;
     }
 
@@ -184,13 +234,17 @@ public:
 
     template <auto Method>
     ClassBuilder& method(std::string name) {
-        m_class.addMethod({std::move(name), &detail::invoke<Method, T>, false});
+        Class::Method entry{std::move(name), &detail::invoke<Method, T>, false};
+        detail::addDirect<Method, T>(entry);
+        m_class.addMethod(std::move(entry));
         return *this;
     }
 
     template <auto Function>
     ClassBuilder& staticMethod(std::string name) {
-        m_class.addMethod({std::move(name), &detail::invoke<Function, T>, true});
+        Class::Method entry{std::move(name), &detail::invoke<Function, T>, true};
+        detail::addDirect<Function, T>(entry);
+        m_class.addMethod(std::move(entry));
         return *this;
     }
 

@@ -60,7 +60,10 @@ bool FrameLoop::handle(const device::InputEvent& event) {
 
 void FrameLoop::frame() {
     m_stage.broadcast(events::Event::ENTER_FRAME);
-    draw::StageRenderer::draw(m_stage, m_device.renderer());
+    device::Renderer& renderer = m_device.renderer();
+    if (m_stage.takeChanges() || !renderer.repeatLastFrame()) {
+        draw::StageRenderer::draw(m_stage, renderer);
+    }
 }
 
 } // namespace platform

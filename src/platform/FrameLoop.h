@@ -11,7 +11,8 @@ class Stage;
 
 // The loop inside Lib::create: input and window events, then a frame ("enterFrame" broadcast and
 // drawing) once at least one frame interval has passed since the last one began, and finished sound
-// channels between frames; it sleeps on the device until the next event or frame is due.
+// channels between frames; it sleeps on the device until the next event or frame is due. A frame in
+// which nothing on the stage changed is not drawn again where the renderer can repeat the last one.
 class FrameLoop {
 public:
     FrameLoop(device::Device& device, display::Stage& stage, double frameRate);

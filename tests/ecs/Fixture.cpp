@@ -64,4 +64,12 @@ LANG_REGISTER(fixture::AnyNode, "fixture.AnyNode", ecs::core::Node, [](auto& c) 
     c.constructor().template staticMethod<&fixture::AnyNode::_getComponents>("_getComponents");
 })
 LANG_REGISTER(fixture::BareNode, "fixture.BareNode", ecs::core::Node, [](auto& c) { c.constructor(); })
+lang::Ref<ecs::ClassMap> fixture::LateNode::components;
+
+LANG_REGISTER(fixture::LateNode, "fixture.LateNode", ecs::core::Node, [](auto& c) {
+    c.constructor()
+        .template field<&fixture::LateNode::position>("position")
+        .template field<&fixture::LateNode::motion>("motion")
+        .template staticMethod<&fixture::LateNode::_getComponents>("_getComponents");
+})
 LANG_REGISTER(fixture::KeyNode, "fixture.KeyNode", ecs::core::Node, [](auto& c) { c.constructor(); })

@@ -57,6 +57,15 @@ class AnyNode : public ecs::core::Node {
     static lang::Ref<ecs::ClassMap> _getComponents();
 };
 
+// Position and Motion, under whatever component map a test puts in `components`.
+class LateNode : public ecs::core::Node {
+    LANG_CLASS(LateNode)
+    lang::Ref<Position> position;
+    lang::Ref<Motion> motion;
+    static lang::Ref<ecs::ClassMap> components;
+    static lang::Ref<ecs::ClassMap> _getComponents() { return components; }
+};
+
 // A node class without _getComponents.
 class BareNode : public ecs::core::Node {
     LANG_CLASS(BareNode)

@@ -1,6 +1,7 @@
 #include "game/TestDevice.h"
 
 #include <memory>
+#include "game/TestManifest.h"
 #include "platform/AssetType.h"
 #include "platform/Assets.h"
 #include "platform/Lib.h"
@@ -17,17 +18,9 @@ namespace {
 platform::Assets::PathMap s_path;
 platform::Assets::TypeMap s_type;
 
-void fillManifest() {
-    using platform::AssetType;
-    const char* images[] = {"gfx/blood.png",   "gfx/gamer01.png", "gfx/gamer02.png", "gfx/gamer03.png",
-                            "gfx/gamer04.png", "gfx/gamer05.png", "gfx/intro.png",   "gfx/killer.png",
-                            "gfx/panel.png",   "gfx/recinto.png"};
-    for (const char* id : images) {
-        s_path[id] = id;
-        s_type[id] = AssetType::IMAGE;
-    }
-    s_path["fonts/visitor1.ttf"] = "fonts/visitor1.ttf";
-    s_type["fonts/visitor1.ttf"] = AssetType::FONT;
+// The views load images and fonts only.
+void fillViewManifest() {
+    fillManifest(s_path, s_type, {platform::AssetType::SOUND, platform::AssetType::MUSIC});
 }
 
 } // namespace
@@ -37,7 +30,7 @@ void installDevice() {
         platform::Lib::setDevice(std::make_unique<platform::headless::HeadlessDevice>(
             nullptr, platform::sdl::makeCodecs(), platform::headless::HeadlessAudio::fixedDuration(1.0)));
     }
-    platform::Assets::registerManifest(&fillManifest, s_path, s_type);
+    platform::Assets::registerManifest(&fillViewManifest, s_path, s_type);
 }
 
 platform::device::Pixels draw(const lang::Ref<platform::display::DisplayObject>& object, int width, int height) {

@@ -8,8 +8,8 @@
 
 namespace gametest {
 
-// Installs the device and a manifest of the images and the font that the views load (the
-// program's own manifest belongs to start-up, which the game tests do not link). Safe to repeat.
+// Installs the device and a manifest of the program's images and fonts, which the views load.
+// Safe to repeat.
 void installDevice();
 
 // The object drawn alone on a white stage of that size.

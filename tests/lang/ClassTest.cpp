@@ -93,13 +93,17 @@ TEST(Class, MethodsAreCalledByNameWithConvertedArguments) {
     rename(object.get(), std::string("quick")); // a const reference parameter gets a live value
     EXPECT_EQ(m.label, "quick");
     EXPECT_EQ(answer(object.get()), Dynamic(42));
+    // Arguments of other types than the method's are converted as for a call with Dynamic values.
+    EXPECT_EQ(twice(object.get(), 2), Dynamic(4.0));
+    bumpBy(object.get(), 2.9);
+    EXPECT_EQ(m.calls, 8);
     EXPECT_THAT([&] { missing(object.get()); }, ThrowsMessage<lang::Error>(StrEq("Null Function Pointer")));
     EXPECT_THAT([&] { bump(nullptr); }, ThrowsMessage<lang::Error>(StrEq("Null Function Pointer")));
 
     // A method read as a field is bound to its instance.
     Dynamic bound = fast().getField(*object, "bump");
     bound.asFunction()({});
-    EXPECT_EQ(m.calls, 7);
+    EXPECT_EQ(m.calls, 9);
 }
 
 TEST(Class, CallSiteFollowsTheClassOfEachTarget) {

@@ -7,15 +7,36 @@
 
 namespace ecs::core {
 
+namespace {
+
+uint64_t s_takenMemberBits = 0;
+
+uint64_t takeMemberBit() {
+    const uint64_t bit = ~s_takenMemberBits & (s_takenMemberBits + 1); // the lowest free one
+    s_takenMemberBits |= bit;
+    return bit;
+}
+
+} // namespace
+
 ComponentMatchingFamily::ComponentMatchingFamily(const lang::Class& nodeClass, Engine& engine)
     : nodeClass(&nodeClass)
-    , engine(&engine) {
+    , engine(&engine)
+    , m_memberBit(takeMemberBit()) {
     init();
+}
+
+ComponentMatchingFamily::~ComponentMatchingFamily() {
+    s_takenMemberBits &= ~m_memberBit;
+}
+
+bool ComponentMatchingFamily::mayHold(const Entity* entity) const {
+    return !m_memberBit || (entity->m_familyBits & m_memberBit);
 }
 
 void ComponentMatchingFamily::init() {
     nodeList = lang::make<NodeList>();
-    entities = EntityNodeMap();
+    entities = ProbeMap<const Entity*, Node>();
     const lang::Class::Method* getComponents = nodeClass->findMethod("_getComponents");
     if (!getComponents) {
         throw lang::Error(lang::kNullFunctionPointer);
@@ -26,9 +47,14 @@ void ComponentMatchingFamily::init() {
     }
     nodePool = lang::make<NodePool>(*nodeClass, components);
     m_requirements.clear();
+    m_requiredBits = 0;
+    m_bitsDecide = true;
     for (size_t i = 0; i < components->size(); ++i) {
         const ClassMap::Entry& entry = components->entryAt(i);
-        m_requirements.push_back({entry.key, nodeClass->findField(entry.value.asString())});
+        const lang::Class::Field* field = nodeClass->findField(entry.value.asString());
+        m_requirements.push_back({entry.key, field, field && field->refClass ? &field->refClass() : nullptr});
+        m_requiredBits |= entry.key->keyBit();
+        m_bitsDecide = m_bitsDecide && entry.key->keyBit() != 0;
     }
 }
 
@@ -41,7 +67,8 @@ void ComponentMatchingFamily::componentAddedToEntity(Entity* entity, const lang:
 }
 
 void ComponentMatchingFamily::componentRemovedFromEntity(Entity* entity, const lang::Class& componentClass) {
-    if (components->exists(componentClass)) {
+    const uint64_t bit = componentClass.keyBit();
+    if (bit ? (components->keyBits() & bit) != 0 : components->exists(componentClass)) {
         removeIfMatch(entity);
     }
 }
@@ -51,36 +78,52 @@ void ComponentMatchingFamily::removeEntity(Entity* entity) {
 }
 
 void ComponentMatchingFamily::addIfMatch(Entity* entity) {
-    if (entities.has(entity)) {
+    // Most entities lack a required class: the key bits tell without a search.
+    if ((entity->components.keyBits() & m_requiredBits) != m_requiredBits) {
         return;
     }
-    for (const Requirement& requirement : m_requirements) {
-        if (!entity->has(*requirement.componentClass)) {
-            return;
+    if (!m_bitsDecide) {
+        for (const Requirement& requirement : m_requirements) {
+            if (!entity->has(*requirement.componentClass)) {
+                return;
+            }
         }
+    }
+    if (mayHold(entity) && entities.has(entity)) {
+        return;
     }
     auto self = lang::keepAlive(this);
     lang::Ref<Node> node = nodePool->get();
     node->entity = lang::Ref<Entity>(entity);
     for (const Requirement& requirement : m_requirements) {
+        const lang::Dynamic& value = *entity->components.find(*requirement.componentClass);
+        if (requirement.fieldClass) {
+            lang::Object* component = value.asObject();
+            if (component && !requirement.fieldClass->isInstance(component)) {
+                throw lang::Error(lang::kInvalidCast);
+            }
+            requirement.field->setRef(*node, component);
+            continue;
+        }
         if (!requirement.field || !requirement.field->set) {
             throw lang::Error(lang::kNullFunctionPointer);
         }
-        requirement.field->set(*node, *entity->components.find(*requirement.componentClass));
+        requirement.field->set(*node, value);
     }
     entities.set(entity, node.get());
+    entity->m_familyBits |= m_memberBit;
     lang::Ref<NodeList> list = nodeList;
     list->add(node);
 }
 
 void ComponentMatchingFamily::removeIfMatch(Entity* entity) {
-    Node* found = entities.get(entity);
+    Node* found = mayHold(entity) ? entities.take(entity) : nullptr;
     if (!found) {
         return;
     }
+    entity->m_familyBits &= ~m_memberBit;
     auto self = lang::keepAlive(this);
     lang::Ref<Node> node(found);
-    entities.remove(entity);
     lang::Ref<NodeList> list = nodeList;
     list->remove(found);
     if (engine->updating) {
@@ -100,7 +143,10 @@ void ComponentMatchingFamily::releaseNodePoolCache() {
 
 void ComponentMatchingFamily::cleanUp() {
     for (auto walk = nodeList->iterator(); walk.hasNext();) {
-        entities.remove(walk.next()->entity.get());
+        Entity* entity = walk.next()->entity.get();
+        if (entities.remove(entity)) {
+            entity->m_familyBits &= ~m_memberBit;
+        }
     }
     lang::Ref<NodeList> list = nodeList;
     list->removeAll();

@@ -1,11 +1,12 @@
 // ecs/core/ComponentMatchingFamily.h
 #pragma once
 
+#include <cstdint>
 #include <vector>
 #include "ecs/ClassMap.h"
-#include "ecs/core/EntityNodeMap.h"
 #include "ecs/core/IFamily.h"
 #include "ecs/core/NodePool.h"
+#include "ecs/core/ProbeMap.h"
 #include "lang/Class.h"
 #include "lang/Ref.h"
 #include "lang/Registration.h"
@@ -22,8 +23,11 @@ class ComponentMatchingFamily final : public IFamily {
     LANG_CLASS(ComponentMatchingFamily)
 
     ComponentMatchingFamily(const lang::Class& nodeClass, Engine& engine);
+    ComponentMatchingFamily(const ComponentMatchingFamily&) = delete;
+    ComponentMatchingFamily& operator=(const ComponentMatchingFamily&) = delete;
+    ~ComponentMatchingFamily() override;
 
-    EntityNodeMap entities;
+    ProbeMap<const Entity*, Node> entities; // keyed by identity
     const lang::Class* nodeClass;
     lang::Ref<ClassMap> components; // component class to node field name, shared with the node class
     lang::Ref<NodePool> nodePool;
@@ -40,11 +44,19 @@ class ComponentMatchingFamily final : public IFamily {
     void init();
 
 private:
+    bool mayHold(const Entity* entity) const;
+
     struct Requirement {
         const lang::Class* componentClass;
         const lang::Class::Field* field; // the node field that receives it, resolved once
+        const lang::Class* fieldClass;   // for a Ref field written through its slot: what it holds
     };
     std::vector<Requirement> m_requirements;
+    uint64_t m_requiredBits = 0; // the key bits of the required classes
+    bool m_bitsDecide = true;    // every required class has a key bit: no search needed
+    // Set in Entity::m_familyBits while the entity may be in `entities`: clear, it surely is not.
+    // Each live family has its own (0 once all 64 are taken, and then `entities` is asked).
+    uint64_t m_memberBit;
 };
 
 } // namespace ecs::core

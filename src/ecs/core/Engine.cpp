@@ -68,17 +68,17 @@ void Engine::removeAllSystems() {
 }
 
 void Engine::addEntity(lang::Ref<Entity> entity) {
-    const std::string& name = entity->get_name();
     // Also for an entity of this engine whose name entry a rename took over.
-    if (entityNames.find(name) != entityNames.end() || entity->m_engine == this) {
-        throw lang::Error("The entity name " + name + " is already in use by another entity.");
+    if (entityNames.holdsNameOf(*entity) || entity->m_engine == this) {
+        throw lang::Error("The entity name " + entity->get_name() + " is already in use by another entity.");
     }
     if (entity->m_engine) {
-        throw lang::Error("The entity " + name + " is already in another engine; remove it from there first.");
+        throw lang::Error("The entity " + entity->get_name() +
+                          " is already in another engine; remove it from there first.");
     }
     entityList.add(entity);
     entity->m_engine = this;
-    entityNames.emplace(name, entity.get());
+    entityNames.insertNameOf(entity.get());
     entity->componentAdded.add(ComponentListener::bindWeak<&Engine::componentAdded>(this));
     entity->componentRemoved.add(ComponentListener::bindWeak<&Engine::componentRemoved>(this));
     entity->nameChanged.add(NameListener::bindWeak<&Engine::entityNameChanged>(this));
@@ -104,22 +104,20 @@ void Engine::removeEntity(lang::Ref<Entity> entity) {
     for (size_t i = 0; i < families.size(); ++i) {
         familyAt(i)->removeEntity(entity.get());
     }
-    entityNames.erase(entity->get_name());
+    entityNames.eraseNameOf(*entity);
     entityList.remove(entity.get());
     entityRemoved.dispatch(entity.get());
 }
 
 void Engine::entityNameChanged(Entity* entity, const std::string& oldName) {
-    auto found = entityNames.find(oldName);
-    if (found != entityNames.end() && found->second == entity) {
-        entityNames.erase(found);
-        entityNames[entity->get_name()] = entity;
+    if (entityNames.find(oldName) == entity) {
+        entityNames.erase(oldName);
+        entityNames.assign(entity->get_name(), entity);
     }
 }
 
 Entity* Engine::getEntityByName(const std::string& name) const {
-    auto found = entityNames.find(name);
-    return found == entityNames.end() ? nullptr : found->second;
+    return entityNames.find(name);
 }
 
 void Engine::removeAllEntities() {

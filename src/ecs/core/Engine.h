@@ -3,10 +3,10 @@
 
 #include <cstdint>
 #include <string>
-#include <unordered_map>
 #include "ecs/ClassMap.h"
 #include "ecs/core/Entity.h"
 #include "ecs/core/EntityList.h"
+#include "ecs/core/EntityNameIndex.h"
 #include "ecs/core/IFamily.h"
 #include "ecs/core/NodeList.h"
 #include "ecs/core/System.h"
@@ -51,7 +51,7 @@ class Engine final : public lang::Object {
     // Throws if the name is taken in this engine, or the entity belongs to another engine.
     void addEntity(lang::Ref<Entity> entity);
 
-    std::unordered_map<std::string, Entity*> entityNames;
+    EntityNameIndex entityNames;
     EntityList entityList;
     SystemList systemList;
     ClassMap families; // node class to its IFamily

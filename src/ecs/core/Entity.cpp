@@ -1,5 +1,7 @@
 #include "ecs/core/Entity.h"
 
+#include <charconv>
+
 #include "lang/Error.h"
 #include "lang/IntrusiveList.h"
 #include "lang/Ref.h"
@@ -7,13 +9,55 @@
 namespace ecs::core {
 
 int32_t Entity::nameCount = 0;
+int64_t Entity::s_highestNumber = INT64_MIN;
+bool Entity::s_numbersRepeat = false;
 
+namespace {
+
+constexpr std::string_view kAutomaticPrefix = "_entity";
+
+} // namespace
+
+// Nothing can listen yet, so the name is set without announcing it.
 Entity::Entity(std::string name) {
     if (name.empty()) {
         ++nameCount;
-        name = "_entity" + std::to_string(nameCount);
+        m_number = nameCount;
+        m_automatic = true;
+        if (m_number <= s_highestNumber) {
+            s_numbersRepeat = true;
+        } else {
+            s_highestNumber = m_number;
+        }
+    } else {
+        m_name = std::move(name);
     }
-    set_name(std::move(name));
+}
+
+void Entity::spellName() const {
+    m_name = automaticName(m_number);
+}
+
+std::string Entity::automaticName(int32_t number) {
+    return std::string(kAutomaticPrefix) + std::to_string(number);
+}
+
+std::optional<int32_t> Entity::automaticNumberOf(std::string_view name) {
+    if (!name.starts_with(kAutomaticPrefix)) {
+        return std::nullopt;
+    }
+    std::string_view digits = name.substr(kAutomaticPrefix.size());
+    // Only the decimal spelling of to_string: no sign but '-', no leading zero, no "-0".
+    const size_t first = !digits.empty() && digits[0] == '-' ? 1 : 0;
+    if (digits.size() <= first || (digits[first] == '0' && (first == 1 || digits.size() > 1))) {
+        return std::nullopt;
+    }
+    int32_t number = 0;
+    auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    if (error != std::errc() || end != digits.data() + digits.size()) {
+        return std::nullopt;
+    }
+    return number;
 }
 
 Entity::~Entity() {
@@ -21,10 +65,11 @@ Entity::~Entity() {
 }
 
 std::string Entity::set_name(std::string value) {
-    if (value != m_name) {
+    if (value != get_name()) {
         auto self = lang::keepAlive(this);
         std::string previousName = std::move(m_name);
         m_name = value;
+        m_automatic = false;
         nameChanged.dispatch(this, previousName);
     }
     return value;
@@ -32,7 +77,7 @@ std::string Entity::set_name(std::string value) {
 
 Entity& Entity::add(const lang::Ref<lang::Object>& component) {
     if (!component) {
-        throw lang::Error("Entity " + m_name + ": a null component needs its class to be added");
+        throw lang::Error("Entity " + get_name() + ": a null component needs its class to be added");
     }
     return add(component, component->getClass());
 }
@@ -40,7 +85,8 @@ Entity& Entity::add(const lang::Ref<lang::Object>& component) {
 Entity& Entity::add(const lang::Ref<lang::Object>& component, const lang::Class& componentClass) {
     auto self = lang::keepAlive(this);
     // A removal listener may put another component of the class on: that one leaves announced too.
-    while (components.exists(componentClass)) {
+    const uint64_t bit = componentClass.keyBit();
+    while (bit ? (components.keyBits() & bit) != 0 : components.exists(componentClass)) {
         remove(componentClass);
     }
     components.set(componentClass, lang::Dynamic(component));

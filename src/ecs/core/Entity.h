@@ -1,8 +1,11 @@
 // ecs/core/Entity.h
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 #include "ecs/ClassMap.h"
 #include "ecs/signals/Signal2.h"
@@ -29,9 +32,23 @@ class Entity : public lang::Object {
     Entity& operator=(const Entity&) = delete;
     ~Entity() override;
 
-    const std::string& get_name() const { return m_name; }
+    // An automatic name is spelled out on the first request only.
+    const std::string& get_name() const {
+        if (m_automatic && m_name.empty()) {
+            spellName();
+        }
+        return m_name;
+    }
     // The engine's name index follows through nameChanged.
     std::string set_name(std::string value);
+    // Whether the name is still the automatic one; its counter value, spelled or not.
+    bool hasAutomaticName() const { return m_automatic; }
+    int32_t automaticNumber() const { return m_number; }
+    // "_entity" + number, and back: the number of a name spelled exactly so.
+    static std::string automaticName(int32_t number);
+    static std::optional<int32_t> automaticNumberOf(std::string_view name);
+    // Whether some counter value was given to two entities (nameCount was set back).
+    static bool numbersRepeat() { return s_numbersRepeat; }
 
     // Held under the component's own class, or under the class given; replaces one of that class.
     Entity& add(const lang::Ref<lang::Object>& component);
@@ -60,8 +77,18 @@ class Entity : public lang::Object {
 
 private:
     friend class Engine;
-    std::string m_name;
+    friend class ComponentMatchingFamily;
+    friend class EntityNameIndex;
+    void spellName() const;
+
+    mutable std::string m_name; // empty until asked for while the name is automatic
+    int32_t m_number = 0;
+    bool m_automatic = false;
     Engine* m_engine = nullptr; // the engine whose list holds the entity
+    uint64_t m_familyBits = 0;  // the member bits of the families that may hold it
+    size_t m_nameSlot = SIZE_MAX; // its place among the arrivals of an engine's name index
+    static int64_t s_highestNumber;
+    static bool s_numbersRepeat;
 };
 
 } // namespace ecs::core

@@ -24,6 +24,10 @@ Node* mergeInto(lang::Ref<Node>& result, lang::Ref<Node> first, Node* firstTail,
         from = std::move(node->next);
         slot = &node->next;
         last = node;
+        // Nodes sorted before lie anywhere: ask for the one compared after next ahead of time.
+        if (from && from->next) {
+            __builtin_prefetch(from->next->next.get());
+        }
     };
     try {
         take(compare(first.get(), second.get()) > 0 ? second : first);
@@ -64,6 +68,7 @@ void NodeList::add(const lang::Ref<Node>& node) {
 void NodeList::remove(Node* node) {
     auto self = lang::keepAlive(this);
     lang::Ref<Node> held = unlink(node);
+    dropped(held);
     nodeRemoved.dispatch(node);
 }
 
@@ -71,7 +76,31 @@ void NodeList::removeAll() {
     auto self = lang::keepAlive(this);
     while (head) {
         lang::Ref<Node> node = takeFront();
+        dropped(node);
         nodeRemoved.dispatch(node.get());
+    }
+}
+
+const NodeList* NodeList::beginWalk() const {
+    ++m_walks;
+    return this;
+}
+
+void NodeList::endWalk() const {
+    if (--m_walks > 0 || m_dropped.empty()) {
+        return;
+    }
+    std::vector<lang::Ref<Node>> nodes = std::move(m_dropped);
+    m_dropped.clear();
+    nodes.clear(); // may end the nodes, and what they hold
+    if (m_dropped.empty()) {
+        m_dropped = std::move(nodes); // keeps the capacity
+    }
+}
+
+void NodeList::dropped(const lang::Ref<Node>& node) {
+    if (m_walks > 0) {
+        m_dropped.push_back(node);
     }
 }
 
@@ -103,13 +132,15 @@ void NodeList::mergeSort(const Compare& compare) {
     std::vector<Run> runs = std::move(m_runs);
     runs.clear();
     size_t front = 0;
-    lang::Ref<Node> start = std::move(head);
-    tail = nullptr;
+    lang::Ref<Node> start = head;
     try {
         while (start) {
             Node* end = start.get();
             while (end->next && compare(end, end->next.get()) <= 0) {
                 end = end->next.get();
+                if (end->next) {
+                    __builtin_prefetch(end->next->next.get());
+                }
             }
             lang::Ref<Node> following = std::move(end->next);
             start->previous = nullptr;
@@ -130,6 +161,8 @@ void NodeList::mergeSort(const Compare& compare) {
         }
     } catch (...) {
         // Put every node back into one consistent list, in queue order, before the error goes on.
+        head = nullptr;
+        tail = nullptr;
         runs.push_back({std::move(start), nullptr});
         for (size_t i = front; i < runs.size(); ++i) {
             appendChain(std::move(runs[i].head));

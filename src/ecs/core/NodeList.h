@@ -3,7 +3,6 @@
 
 #include <cstdint>
 #include <vector>
-#include "ecs/GenericListIterator.h"
 #include "ecs/core/Node.h"
 #include "ecs/signals/Signal1.h"
 #include "lang/Function.h"
@@ -13,9 +12,12 @@
 
 namespace ecs::core {
 
+class NodeListIterator;
+
 // The nodes of one node class, linked through the nodes' own links by the rule of
 // lang::IntrusiveList. A removed node keeps its links, so a walk standing on it goes on with the
-// node that followed.
+// node that followed. While walks are open the list keeps every node it drops alive, so its
+// iterators stand on plain pointers and a walk writes to no node.
 class NodeList final : public lang::Object, public lang::IntrusiveList<Node> {
     LANG_CLASS(NodeList)
     // Negative when the first node belongs before the second, 0 when they rank equal.
@@ -31,7 +33,7 @@ class NodeList final : public lang::Object, public lang::IntrusiveList<Node> {
     void add(const lang::Ref<Node>& node);
     void remove(Node* node);
     void removeAll();
-    GenericListIterator<Node> iterator() const { return GenericListIterator<Node>(head); }
+    NodeListIterator iterator() const;
     bool get_empty() const { return !head; }
 
     // Stable; a sorted list costs one comparison per node and moves nothing.
@@ -42,12 +44,34 @@ class NodeList final : public lang::Object, public lang::IntrusiveList<Node> {
     void swap(Node* first, Node* second);
 
 private:
+    friend class NodeListIterator;
+    // Changes go through the list's own functions, which keep the array in step.
+    using lang::IntrusiveList<Node>::pushBack;
+    using lang::IntrusiveList<Node>::pushFront;
+    using lang::IntrusiveList<Node>::insertAfter;
+    using lang::IntrusiveList<Node>::appendChain;
+    using lang::IntrusiveList<Node>::spliceBack;
+    using lang::IntrusiveList<Node>::unlink;
+    using lang::IntrusiveList<Node>::unlinkAndClear;
+    using lang::IntrusiveList<Node>::takeFront;
+    using lang::IntrusiveList<Node>::clear;
+
+    const NodeList* beginWalk() const;
+    // The last open walk ends: the nodes dropped meanwhile may go.
+    void endWalk() const;
+    void dropped(const lang::Ref<Node>& node);
+
     struct Run {
         lang::Ref<Node> head;
         Node* tail;
     };
 
     std::vector<Run> m_runs; // mergeSort's queue, kept to sort every frame without allocating
+
+    mutable int32_t m_walks = 0;
+    mutable std::vector<lang::Ref<Node>> m_dropped; // nodes taken out while walks are open
 };
 
 } // namespace ecs::core
+
+#include "ecs/core/NodeListIterator.h"

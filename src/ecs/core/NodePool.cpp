@@ -30,6 +30,10 @@ void NodePool::cache(const lang::Ref<Node>& node) {
 void NodePool::dispose(const lang::Ref<Node>& node) {
     static const lang::Dynamic null;
     for (const lang::Class::Field* field : m_fields) {
+        if (field && field->setRef) {
+            field->setRef(*node, nullptr);
+            continue;
+        }
         if (!field || !field->set) {
             throw lang::Error(lang::kNullFunctionPointer);
         }

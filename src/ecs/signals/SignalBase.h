@@ -109,6 +109,9 @@ protected:
     // The walk of every dispatch. It allocates nothing.
     template <class... Args>
     void dispatchWith(const Args&... args) {
+        if (!listeners.head && !dispatching) {
+            return; // nothing to call, nothing pending, nothing cached
+        }
         auto self = lang::keepAlive(this);
         startDispatch();
         try {

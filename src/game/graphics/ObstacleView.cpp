@@ -1,5 +1,6 @@
 #include "game/graphics/ObstacleView.h"
 
+#include "game/graphics/ScaledBitmap.h"
 #include "platform/Assets.h"
 #include "support/Util.h"
 
@@ -11,12 +12,7 @@ const std::vector<std::string> ObstacleView::bmpList = {"obstacle.png"};
 ObstacleView::ObstacleView() {
     const auto pick = Util::rnd(0, static_cast<int32_t>(bmpList.size()) - 1);
     bmd = platform::Assets::getBitmapData("gfx/" + bmpList[static_cast<size_t>(pick)], false);
-    bmp = lang::make<platform::display::Bitmap>(bmd);
-    addChild(bmp);
-    bmp->scaleY = 2.0;
-    bmp->scaleX = 2.0;
-    bmp->x = bmp->get_width() * -0.5;
-    bmp->y = -bmp->get_height();
+    bmp = addScaledBitmap(*this, bmd, Anchor::BottomCentre);
 }
 
 } // namespace com::dravik::zantrovel::graphics

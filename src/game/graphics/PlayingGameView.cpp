@@ -1,5 +1,6 @@
 #include "game/graphics/PlayingGameView.h"
 
+#include "game/graphics/ScaledBitmap.h"
 #include "platform/Assets.h"
 #include "support/ImageSizeReport.h"
 
@@ -7,13 +8,8 @@ namespace com::dravik::zantrovel::graphics {
 
 PlayingGameView::PlayingGameView()
     : bmd(platform::Assets::getBitmapData("gfx/intro.png", false))
-    , bmp(lang::make<platform::display::Bitmap>(bmd)) {
-    addChild(bmp);
-    bmp->scaleY = 2.0;
-    bmp->scaleX = 2.0;
+    , bmp(addScaledBitmap(*this, bmd, Anchor::BottomCentre)) {
     ImageSizeReport::check(bmd.get(), 400, 300); // the whole 800 x 600 stage at scale 2
-    bmp->x = bmp->get_width() * -0.5;
-    bmp->y = -bmp->get_height();
 }
 
 } // namespace com::dravik::zantrovel::graphics

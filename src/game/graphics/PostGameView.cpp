@@ -1,5 +1,6 @@
 #include "game/graphics/PostGameView.h"
 
+#include "game/graphics/ScaledBitmap.h"
 #include "platform/Assets.h"
 #include "support/ImageSizeReport.h"
 
@@ -7,10 +8,7 @@ namespace com::dravik::zantrovel::graphics {
 
 PostGameView::PostGameView()
     : bmd(platform::Assets::getBitmapData("gfx/intro.png", false))
-    , bmp(lang::make<platform::display::Bitmap>(bmd)) {
-    addChild(bmp);
-    bmp->scaleY = 2.0;
-    bmp->scaleX = 2.0;
+    , bmp(addScaledBitmap(*this, bmd)) {
     ImageSizeReport::check(bmd.get(), 400, 300); // the whole 800 x 600 stage at scale 2
 }
 

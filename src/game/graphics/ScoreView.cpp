@@ -1,6 +1,7 @@
 #include "game/graphics/ScoreView.h"
 
 #include <utility>
+#include "game/graphics/ScaledBitmap.h"
 #include "platform/Assets.h"
 #include "support/ImageSizeReport.h"
 #include "platform/text/Font.h"
@@ -28,10 +29,7 @@ lang::Ref<TextField> makeField(const lang::Ref<platform::text::TextFormat>& form
 
 ScoreView::ScoreView(const std::string& initialText) {
     bmd = platform::Assets::getBitmapData("gfx/panel.png", false);
-    bmp = lang::make<platform::display::Bitmap>(bmd);
-    addChild(bmp);
-    bmp->scaleY = 2.0;
-    bmp->scaleX = 2.0;
+    bmp = addScaledBitmap(*this, bmd);
     ImageSizeReport::check(bmd.get(), 88, 14); // the panel under the two texts
 
     auto font = platform::Assets::getFont("fonts/visitor1.ttf");

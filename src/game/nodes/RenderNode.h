@@ -9,6 +9,10 @@
 #include "lang/Registration.h"
 #include "platform/display/DisplayObject.h"
 
+namespace com::dravik::zantrovel::systems {
+class RenderSystem;
+} // namespace com::dravik::zantrovel::systems
+
 namespace com::dravik::zantrovel::nodes {
 
 class RenderNode : public ecs::core::Node {
@@ -25,7 +29,10 @@ class RenderNode : public ecs::core::Node {
     virtual lang::Ref<platform::display::DisplayObject> get_displayObject() const;
 
 private:
+    friend class systems::RenderSystem;
     static lang::Ref<ecs::ClassMap> _components;
+    // The view the render system last found to be a display object: it checks a view once.
+    lang::Ref<lang::Object> m_checkedView;
 };
 
 } // namespace com::dravik::zantrovel::nodes

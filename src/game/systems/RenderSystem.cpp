@@ -13,26 +13,21 @@ using com::dravik::zantrovel::nodes::RenderNode;
 namespace {
 
 using platform::display::DisplayObject;
+using platform::display::DisplayObjectContainer;
 using NodeListener = ecs::signals::Signal1<Node*>::Listener;
 
-// The node's view as a display object: "Invalid Cast" for anything else, null for none.
-lang::Ref<DisplayObject> viewOf(const RenderNode& node) {
-    const lang::Ref<lang::Object>& view = node.display->displayObject;
-    if (view) {
-        // Views come in a handful of classes: the last one that passed needs no second look.
-        static const lang::Class* s_lastViewClass = nullptr;
-        const lang::Class& viewClass = view->getClass();
-        if (&viewClass != s_lastViewClass) {
-            if (!viewClass.isSameOrSubclassOf(DisplayObject::staticClass())) {
-                throw lang::Error(lang::kInvalidCast);
-            }
-            s_lastViewClass = &viewClass;
-        }
-    }
-    return lang::staticRefCast<DisplayObject>(view);
-}
-
 } // namespace
+
+DisplayObject* RenderSystem::viewOf(RenderNode& node) {
+    lang::Object* view = node.display->displayObject.get();
+    if (view != node.m_checkedView.get()) {
+        if (view && !DisplayObject::staticClass().isInstance(view)) {
+            throw lang::Error(lang::kInvalidCast);
+        }
+        node.m_checkedView = lang::Ref<lang::Object>(view);
+    }
+    return static_cast<DisplayObject*>(view);
+}
 
 RenderSystem::RenderSystem(lang::Ref<platform::display::DisplayObjectContainer> container)
     : container(std::move(container)) {}
@@ -80,32 +75,89 @@ int32_t RenderSystem::sortByDepth(Node* first, Node* second) {
 
 void RenderSystem::update(double) {
     nodes->mergeSort(ecs::core::NodeList::Compare::bindWeak<&RenderSystem::sortByDepth>(this));
-    for (Node* node = nodes->head.get(); node; node = node->next.get()) {
-        auto& renderNode = static_cast<RenderNode&>(*node);
-        const lang::Ref<DisplayObject> view = viewOf(renderNode);
-        if (!view) {
-            continue;
+    // Every view goes on top in list order, so the list order is the stacking order. Moving a view
+    // to the top moves all after it too, so the views that already stand in list order from the
+    // first one on stay where they are and only the rest move.
+    m_views.clear();
+    size_t inPlace = 0;
+    try {
+        for (Node* node = nodes->head.get(); node; node = node->next.get()) {
+            auto& renderNode = static_cast<RenderNode&>(*node);
+            DisplayObject* view = viewOf(renderNode);
+            if (!view) {
+                continue;
+            }
+            const components::Position& position = *renderNode.position;
+            view->x = position.position.x;
+            view->y = position.position.y;
+            view->rotation = position.rotation * 180 / std::numbers::pi;
+            m_views.push_back(view);
+            if (inPlace + 1 == m_views.size() &&
+                (inPlace == 0 ? view->get_parent() == container.get()
+                              : DisplayObjectContainer::nextSibling(m_views[inPlace - 1]) == view)) {
+                ++inPlace;
+            }
+            if (view->get_parent() != container.get() && enclosesContainer(view)) {
+                break; // its addChild fails: the views after it are left as they are
+            }
         }
-        const components::Position& position = *renderNode.position;
-        view->x = position.position.x;
-        view->y = position.position.y;
-        view->rotation = position.rotation * 180 / std::numbers::pi;
-        // Out and back in: the view becomes the topmost child, so the list order is the stacking order.
-        container->removeChild(view);
-        container->addChild(view);
+    } catch (...) {
+        restack(inPlace);
+        throw;
+    }
+    restack(inPlace);
+}
+
+bool RenderSystem::enclosesContainer(const DisplayObject* view) const {
+    for (const DisplayObject* p = container.get(); p; p = p->get_parent()) {
+        if (p == view) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void RenderSystem::restack(size_t inPlace) {
+    size_t i = inPlace;
+    try {
+        for (; i < m_views.size(); ++i) {
+            container->addChild(lang::Ref<DisplayObject>(m_views[i]));
+        }
+    } catch (...) {
+        stackAll(i);
+        throw;
+    }
+    // The views left in place must now lie directly below the moved ones, with nothing else
+    // between or above; otherwise something else stood among them, and all of them move.
+    if (inPlace > 0) {
+        const DisplayObject* at = m_views[inPlace - 1];
+        for (size_t j = inPlace; at && j < m_views.size(); ++j) {
+            at = DisplayObjectContainer::nextSibling(at) == m_views[j] ? m_views[j] : nullptr;
+        }
+        if (!at || DisplayObjectContainer::nextSibling(at)) {
+            stackAll(m_views.size());
+        }
+    }
+}
+
+void RenderSystem::stackAll(size_t count) {
+    for (size_t i = 0; i < count; ++i) {
+        container->addChild(lang::Ref<DisplayObject>(m_views[i]));
     }
 }
 
 void RenderSystem::addToDisplay(Node* node) {
-    if (const auto view = viewOf(static_cast<const RenderNode&>(*node))) {
-        container->addChild(view);
+    if (DisplayObject* view = viewOf(static_cast<RenderNode&>(*node))) {
+        container->addChild(lang::Ref<DisplayObject>(view));
     }
 }
 
 void RenderSystem::removeFromDisplay(Node* node) {
-    if (const auto view = viewOf(static_cast<const RenderNode&>(*node))) {
-        container->removeChild(view);
+    auto& renderNode = static_cast<RenderNode&>(*node);
+    if (DisplayObject* view = viewOf(renderNode)) {
+        container->removeChild(lang::Ref<DisplayObject>(view));
     }
+    renderNode.m_checkedView = nullptr; // a pooled node does not keep a view alive
 }
 
 } // namespace com::dravik::zantrovel::systems

@@ -1,6 +1,7 @@
 // game/systems/RenderSystem.h
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 #include "ecs/core/Engine.h"
@@ -33,6 +34,17 @@ class RenderSystem : public ecs::core::System {
     lang::Ref<ecs::core::NodeList> nodes; // of RenderNode
 
 private:
+    // The node's view as a display object: "Invalid Cast" for anything else, null for none. The
+    // node keeps the view it last checked, so a view's class is looked at once, not every frame.
+    static platform::display::DisplayObject* viewOf(com::dravik::zantrovel::nodes::RenderNode& node);
+    // Puts the views from index inPlace on on top, then checks that the ones before stand right
+    // below them; stackAll puts the first count views on top, the whole stacking as it was before.
+    void restack(size_t inPlace);
+    void stackAll(size_t count);
+    // Whether the view is the container or holds it: then it cannot become its child.
+    bool enclosesContainer(const platform::display::DisplayObject* view) const;
+
+    std::vector<platform::display::DisplayObject*> m_views; // this frame's views in list order
     // The lists whose signals call this system (they stay subscribed after removeFromEngine). The
     // signals do not own the system, so that it and a list never hold each other; it takes its
     // listeners off when it goes.

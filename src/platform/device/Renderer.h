@@ -37,6 +37,9 @@ public:
     virtual void fillTriangles(std::span<const Vertex> triangles, uint32_t argb) = 0;
     // Finishes the frame: a window shows it.
     virtual void endFrame() = 0;
+    // Counts as a frame the same as the last one, without drawing it again; false when the renderer
+    // cannot, and the frame must be drawn.
+    virtual bool repeatLastFrame() { return false; }
     // The last finished frame.
     virtual Pixels capture() const = 0;
 };

@@ -27,6 +27,19 @@ void Bitmap::drawContent(draw::Painter& painter, const device::Affine& transform
     }
 }
 
+bool Bitmap::takeOwnChanges() {
+    bool changed = DisplayObject::takeOwnChanges();
+    if (bitmapData != m_drawnData) {
+        m_drawnData = bitmapData;
+        changed = true;
+    }
+    if (bitmapData) {
+        changed |= remember(m_drawnVersion, bitmapData->version()) |
+                   remember(m_drawnImage, static_cast<const device::Pixels*>(bitmapData->image().get()));
+    }
+    return changed;
+}
+
 } // namespace platform::display
 
 LANG_REGISTER(platform::display::Bitmap, "platform.display.Bitmap", platform::display::DisplayObject, [](auto& c) {

@@ -18,6 +18,13 @@ class Bitmap : public DisplayObject {
 
     std::optional<device::Rect> getLocalBounds() const override;
     void drawContent(draw::Painter& painter, const device::Affine& transform, double alpha) override;
+    bool takeOwnChanges() override;
+
+private:
+    // Held, so that another bitmap data made at the same address is not taken for this one.
+    lang::Ref<BitmapData> m_drawnData;
+    uint64_t m_drawnVersion = 0;
+    const device::Pixels* m_drawnImage = nullptr;
 };
 
 } // namespace platform::display

@@ -1,6 +1,7 @@
 // platform/display/BitmapData.h
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include "lang/Object.h"
 #include "lang/Registration.h"
@@ -16,11 +17,14 @@ class BitmapData : public lang::Object {
     int get_width() const { return m_image ? m_image->width : 0; }
     int get_height() const { return m_image ? m_image->height : 0; }
     const device::Image& image() const { return m_image; }
+    // Counts the writes to the pixels.
+    uint64_t version() const { return m_version; }
     // The asset it was loaded from; empty for a picture made by the program.
     const std::string& assetId() const { return m_assetId; }
 
 private:
     device::Image m_image;
+    uint64_t m_version = 0;
     std::string m_assetId;
 };
 

@@ -64,6 +64,26 @@ void DisplayObject::drawContent(draw::Painter& painter, const device::Affine& tr
     (void)alpha;
 }
 
+bool DisplayObject::takeOwnChanges() {
+    Drawn& d = m_drawn;
+    bool changed = !d.known;
+    d.known = true;
+    changed |= remember(d.x, x) | remember(d.y, y) | remember(d.rotation, rotation) | remember(d.scaleX, scaleX) |
+               remember(d.scaleY, scaleY) | remember(d.alpha, alpha) | remember(d.visible, visible) |
+               remember(d.isMask, isMask()) | remember(d.masked, static_cast<bool>(m_mask));
+    if (m_mask) {
+        // What a mask does to the drawing is its bounds on the stage, wherever the mask itself lives.
+        auto bounds = m_mask->getLocalBounds();
+        changed |= remember(d.maskShows, bounds.has_value());
+        if (bounds) {
+            const device::Rect r = draw::transformBounds(m_mask->concatenatedTransform(), *bounds);
+            changed |= remember(d.maskBounds.x, r.x) | remember(d.maskBounds.y, r.y) |
+                       remember(d.maskBounds.width, r.width) | remember(d.maskBounds.height, r.height);
+        }
+    }
+    return changed;
+}
+
 device::Affine DisplayObject::localTransform() const {
     return draw::fromParts(x, y, rotation, scaleX, scaleY);
 }

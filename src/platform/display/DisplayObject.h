@@ -1,9 +1,11 @@
 // platform/display/DisplayObject.h
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include "lang/Ref.h"
 #include "lang/Registration.h"
 #include "platform/device/Renderer.h"
@@ -69,7 +71,24 @@ class DisplayObject : public events::EventDispatcher {
     virtual void drawContent(draw::Painter& painter, const device::Affine& transform, double alpha);
     virtual DisplayObjectContainer* asContainer() { return nullptr; }
 
+    // Whether anything drawing reads of this object itself (geometry, alpha, visibility, its mask's
+    // bounds, its content; not its children) differs from the last call, which remembers it.
+    virtual bool takeOwnChanges();
+
 protected:
+    // Keeps `now` in `kept`; true when they differ (doubles bit for bit: a NaN equals itself).
+    template <class T>
+    static bool remember(T& kept, const T& now) {
+        bool differs = false;
+        if constexpr (std::is_same_v<T, double>) {
+            differs = std::bit_cast<uint64_t>(kept) != std::bit_cast<uint64_t>(now);
+        } else {
+            differs = !(kept == now);
+        }
+        kept = now;
+        return differs;
+    }
+
     void listenersChanged(const std::string& type) override;
     virtual void setStage(Stage* stage);
 
@@ -87,6 +106,18 @@ private:
     // place in the stage's list of listeners.
     uint8_t m_broadcastTypes = 0;
     int32_t m_broadcastSlots[3] = {-1, -1, -1};
+
+    // What drawing read of this object at the last takeOwnChanges.
+    struct Drawn {
+        double x = 0, y = 0, rotation = 0, scaleX = 0, scaleY = 0, alpha = 0;
+        device::Rect maskBounds;
+        bool visible = false;
+        bool isMask = false;
+        bool masked = false;
+        bool maskShows = false;
+        bool known = false;
+    };
+    Drawn m_drawn;
 };
 
 } // namespace platform::display

@@ -33,6 +33,7 @@ void DisplayObjectContainer::addChild(const lang::Ref<DisplayObject>& child) {
     if (object->m_parent == this) {
         if (object != m_children.tail) {
             m_children.pushBack(m_children.unlink(object));
+            ++m_childOrder;
         }
         return;
     }
@@ -42,6 +43,7 @@ void DisplayObjectContainer::addChild(const lang::Ref<DisplayObject>& child) {
     object->m_parent = this;
     m_children.pushBack(child);
     ++m_numChildren;
+    ++m_childOrder;
     object->setStage(m_stage);
 }
 
@@ -57,6 +59,7 @@ lang::Ref<DisplayObject> DisplayObjectContainer::unlink(DisplayObject* child) {
     lang::Ref<DisplayObject> removed = m_children.unlinkAndClear(child);
     child->m_parent = nullptr;
     --m_numChildren;
+    ++m_childOrder;
     return removed;
 }
 
@@ -79,6 +82,30 @@ void DisplayObjectContainer::setStage(Stage* stage) {
     for (DisplayObject* child = firstChild(); child; child = nextSibling(child)) {
         child->setStage(stage);
     }
+}
+
+bool DisplayObjectContainer::takeOwnChanges() {
+    const bool changed = DisplayObject::takeOwnChanges();
+    if (!remember(m_drawnChildOrder, m_childOrder)) {
+        return changed;
+    }
+    // Taken out and put back in the same order (as the render system does every frame) is no change.
+    bool reordered = false;
+    size_t index = 0;
+    for (const DisplayObject* child = firstChild(); child; child = nextSibling(child), ++index) {
+        const auto address = reinterpret_cast<std::uintptr_t>(child);
+        if (index == m_drawnChildren.size()) {
+            m_drawnChildren.push_back(address);
+            reordered = true;
+        } else {
+            reordered |= remember(m_drawnChildren[index], address);
+        }
+    }
+    if (index != m_drawnChildren.size()) {
+        m_drawnChildren.resize(index);
+        reordered = true;
+    }
+    return changed || reordered;
 }
 
 std::optional<device::Rect> DisplayObjectContainer::getLocalBounds() const {

@@ -1,7 +1,9 @@
 // platform/display/DisplayObjectContainer.h
 #pragma once
 
+#include <cstdint>
 #include <optional>
+#include <vector>
 #include "lang/IntrusiveList.h"
 #include "platform/display/DisplayObject.h"
 
@@ -28,6 +30,8 @@ class DisplayObjectContainer : public DisplayObject {
 
     std::optional<device::Rect> getLocalBounds() const override;
     DisplayObjectContainer* asContainer() override { return this; }
+    // Also whether the children, in order, are others than last time.
+    bool takeOwnChanges() override;
 
 protected:
     void setStage(Stage* stage) override;
@@ -38,6 +42,11 @@ private:
 
     lang::IntrusiveList<DisplayObject, &DisplayObject::m_nextSibling, &DisplayObject::m_previousSibling> m_children;
     int m_numChildren = 0;
+    uint64_t m_childOrder = 0; // counts changes to the child list
+    uint64_t m_drawnChildOrder = 0;
+    // The children at the last takeOwnChanges, only compared: a new object at an old one's address
+    // tells its own change.
+    std::vector<std::uintptr_t> m_drawnChildren;
 };
 
 } // namespace platform::display

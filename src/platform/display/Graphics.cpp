@@ -45,6 +45,9 @@ void Graphics::endFill() {
 }
 
 void Graphics::clear() {
+    if (!m_pieces.empty()) {
+        ++m_version;
+    }
     m_fill.reset();
     m_line.reset();
     m_pieces.clear();
@@ -53,6 +56,7 @@ void Graphics::clear() {
 
 void Graphics::add(std::vector<device::Vertex> triangles, uint32_t argb, const device::Rect& bounds) {
     draw::uniteInto(m_bounds, bounds);
+    ++m_version;
     if (!m_pieces.empty() && m_pieces.back().argb == argb) {
         auto& last = m_pieces.back().triangles;
         last.insert(last.end(), triangles.begin(), triangles.end());

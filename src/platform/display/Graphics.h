@@ -31,6 +31,8 @@ class Graphics : public lang::Object {
 
     const std::vector<Piece>& pieces() const { return m_pieces; }
     const std::optional<device::Rect>& bounds() const { return m_bounds; }
+    // Counts the changes to what the drawing shows.
+    uint64_t version() const { return m_version; }
 
 private:
     void add(std::vector<device::Vertex> triangles, uint32_t argb, const device::Rect& bounds);
@@ -40,6 +42,7 @@ private:
     double m_lineThickness = 0;
     std::vector<Piece> m_pieces;
     std::optional<device::Rect> m_bounds;
+    uint64_t m_version = 0;
 };
 
 } // namespace platform::display

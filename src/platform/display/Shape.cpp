@@ -14,6 +14,10 @@ void Shape::drawContent(draw::Painter& painter, const device::Affine& transform,
     painter.fill(*graphics, transform, alpha);
 }
 
+bool Shape::takeOwnChanges() {
+    return DisplayObject::takeOwnChanges() | remember(m_drawnGraphics, graphics->version());
+}
+
 } // namespace platform::display
 
 LANG_REGISTER(platform::display::Shape, "platform.display.Shape", platform::display::DisplayObject,

@@ -24,6 +24,10 @@ std::optional<device::Rect> Sprite::getLocalBounds() const {
     return bounds;
 }
 
+bool Sprite::takeOwnChanges() {
+    return DisplayObjectContainer::takeOwnChanges() | remember(m_drawnGraphics, graphics->version());
+}
+
 } // namespace platform::display
 
 LANG_REGISTER(platform::display::Sprite, "platform.display.Sprite", platform::display::DisplayObjectContainer,

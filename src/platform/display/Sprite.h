@@ -17,6 +17,10 @@ class Sprite : public DisplayObjectContainer {
     void drawContent(draw::Painter& painter, const device::Affine& transform, double alpha) override;
 
     std::optional<device::Rect> getLocalBounds() const override;
+    bool takeOwnChanges() override;
+
+private:
+    uint64_t m_drawnGraphics = 0;
 };
 
 } // namespace platform::display

@@ -9,6 +9,20 @@ namespace platform::display {
 namespace {
 constexpr const char* kBroadcastTypes[] = {events::Event::ENTER_FRAME, events::Event::ACTIVATE,
                                            events::Event::DEACTIVATE};
+
+// Visits what the stage walk draws: an invisible object or a mask hides all below it.
+bool takeChangesFrom(DisplayObject& object) {
+    bool changed = object.takeOwnChanges();
+    if (!object.visible || object.isMask()) {
+        return changed;
+    }
+    if (auto* container = object.asContainer()) {
+        for (auto* child = container->firstChild(); child; child = DisplayObjectContainer::nextSibling(child)) {
+            changed |= takeChangesFrom(*child);
+        }
+    }
+    return changed;
+}
 } // namespace
 
 Stage::Stage(int width, int height, uint32_t color)
@@ -33,6 +47,15 @@ Stage::~Stage() {
 void Stage::resize(int width, int height) {
     m_width = width;
     m_height = height;
+}
+
+bool Stage::takeChanges() {
+    return takeChangesFrom(*this);
+}
+
+bool Stage::takeOwnChanges() {
+    return DisplayObjectContainer::takeOwnChanges() | remember(m_drawnWidth, m_width) |
+           remember(m_drawnHeight, m_height) | remember(m_drawnColor, color);
 }
 
 int Stage::broadcastIndex(const std::string& type) {

@@ -35,6 +35,10 @@ class Stage : public DisplayObjectContainer {
     void broadcast(const std::string& type);
     // Sends a keyboard event to the focus, with capture and bubble phases through its parents.
     void dispatchToFocus(const lang::Ref<events::Event>& event);
+    // Whether a frame drawn now could differ from the one drawn when this was last asked: asks every
+    // object drawing would reach (and the masks they use), and remembers what it saw.
+    bool takeChanges();
+    bool takeOwnChanges() override;
 
     // 0, 1, 2 for the broadcast types, -1 for any other type.
     static int broadcastIndex(const std::string& type);
@@ -53,6 +57,9 @@ private:
     Listeners m_broadcast[3];
     int m_width = 0;
     int m_height = 0;
+    int m_drawnWidth = 0;
+    int m_drawnHeight = 0;
+    uint32_t m_drawnColor = 0;
 };
 
 } // namespace platform::display

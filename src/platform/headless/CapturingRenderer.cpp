@@ -27,7 +27,19 @@ void CapturingRenderer::fillTriangles(std::span<const device::Vertex> triangles,
 
 void CapturingRenderer::endFrame() {
     m_inner->endFrame();
-    m_frameTimes.push_back(m_frameStart);
+    finished(m_frameStart);
+}
+
+bool CapturingRenderer::repeatLastFrame() {
+    if (!m_inner->repeatLastFrame()) {
+        return false;
+    }
+    finished(m_clock());
+    return true;
+}
+
+void CapturingRenderer::finished(double start) {
+    m_frameTimes.push_back(start);
     if (m_captureEach) {
         m_frames.push_back(m_inner->capture());
     }

@@ -8,8 +8,8 @@
 
 namespace platform::headless {
 
-// Passes every call to the renderer it wraps and notes each finished frame: the clock reading at
-// which it began and, when asked for, a capture of it.
+// Passes every call to the renderer it wraps and notes each finished frame (a repeated one too):
+// the clock reading at which it began and, when asked for, a capture of it.
 class CapturingRenderer final : public device::Renderer {
 public:
     CapturingRenderer(std::unique_ptr<device::Renderer> inner, std::function<double()> clock);
@@ -20,6 +20,7 @@ public:
                    double alpha) override;
     void fillTriangles(std::span<const device::Vertex> triangles, uint32_t argb) override;
     void endFrame() override;
+    bool repeatLastFrame() override;
     device::Pixels capture() const override;
 
     // Clock readings at the start of each finished frame.
@@ -32,6 +33,8 @@ public:
     std::function<void()> onFrame;
 
 private:
+    void finished(double start);
+
     std::unique_ptr<device::Renderer> m_inner;
     std::function<double()> m_clock;
     double m_frameStart = 0;

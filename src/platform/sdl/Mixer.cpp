@@ -16,6 +16,9 @@ constexpr int kFrequency = 44100;
 constexpr int kChannels = 2;
 constexpr int kBufferFrames = 1024;
 constexpr int kFirstMixerChannels = 16;
+// Every sound is mixed at a quarter of its level: four at full scale at once (the music and three
+// hits, the most the game plays together) still add up to no more than full scale, so nothing clips.
+constexpr int kHeadroomVolume = MIX_MAX_VOLUME / 4;
 
 std::atomic<Mixer*> s_open{nullptr}; // for the callback, which carries no user data
 
@@ -74,6 +77,7 @@ Mixer::Mixer(Output output, std::shared_ptr<Subsystem> audio)
     m_bytesPerFrame = static_cast<uint32_t>(SDL_AUDIO_BITSIZE(format) / 8 * channels);
     m_bytesPerSecond = static_cast<double>(frequency) * m_bytesPerFrame;
     m_claims.resize(static_cast<size_t>(Mix_AllocateChannels(kFirstMixerChannels)));
+    Mix_MasterVolume(kHeadroomVolume);
     s_open = this;
     Mix_ChannelFinished(&Mixer::channelDone);
 }

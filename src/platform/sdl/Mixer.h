@@ -15,7 +15,8 @@ namespace platform::sdl {
 // The process's one SDL_mixer session (SDL_mixer is global), shared by every audio object and every
 // decoded sound. It opens on the sound device when one is asked for and present, else on SDL's dummy
 // driver, where files still decode. It also keeps which mixer channel plays what: channel-finished
-// callbacks arrive on the audio thread and are queued under a lock for the main thread.
+// callbacks arrive on the audio thread and are queued under a lock for the main thread. Sounds are
+// mixed with headroom: four at full scale together do not clip.
 class Mixer {
 public:
     enum class Output { Device, Dummy };

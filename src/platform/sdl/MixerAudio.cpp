@@ -16,7 +16,7 @@ MixerAudio::~MixerAudio() {
 
 std::shared_ptr<device::SoundData> MixerAudio::decode(std::span<const unsigned char> bytes, const std::string& name,
                                                       bool music) {
-    return std::make_shared<ChunkSound>(m_mixer, m_mixer->decode(bytes, name, music));
+    return ChunkSound::decode(m_mixer, bytes, name, music);
 }
 
 device::ChannelId MixerAudio::play(const std::shared_ptr<device::SoundData>& sound, double startSeconds, int loops) {
@@ -30,6 +30,16 @@ device::ChannelId MixerAudio::play(const std::shared_ptr<device::SoundData>& sou
         throw lang::Error("Cannot play a sound that this audio device did not decode");
     }
     const device::ChannelId id = m_nextId++;
+    if (!decoded->isReady()) {
+        m_waiting.push_back({id, std::move(decoded), startSeconds, loops});
+        return id;
+    }
+    start(id, decoded, startSeconds, loops);
+    return id;
+}
+
+void MixerAudio::start(device::ChannelId id, const std::shared_ptr<const ChunkSound>& decoded, double startSeconds,
+                       int loops) {
     Mix_Chunk& whole = decoded->chunk();
     const uint32_t frame = m_mixer->bytesPerFrame();
     const double startFrames = std::floor(std::max(0.0, startSeconds) * m_mixer->framesPerSecond());
@@ -37,7 +47,7 @@ device::ChannelId MixerAudio::play(const std::shared_ptr<device::SoundData>& sou
     const auto offset = static_cast<uint32_t>(skip);
     if (offset >= whole.alen) {
         m_endedAtStart.push_back(id);
-        return id;
+        return;
     }
     Playback playback{decoded, nullptr, -1};
     if (offset > 0) {
@@ -46,20 +56,20 @@ device::ChannelId MixerAudio::play(const std::shared_ptr<device::SoundData>& sou
     playback.channel = m_mixer->claim(this, id);
     if (playback.channel < 0) {
         m_endedAtStart.push_back(id);
-        return id;
+        return;
     }
     Mix_Chunk* chunk = playback.fromStart ? playback.fromStart.get() : &whole;
     if (Mix_PlayChannel(playback.channel, chunk, std::max(loops, 0)) < 0) {
         m_mixer->release(playback.channel, this, id);
         m_endedAtStart.push_back(id);
-        return id;
+        return;
     }
     m_playing.emplace(id, std::move(playback));
-    return id;
 }
 
 void MixerAudio::stop(device::ChannelId channel) {
     std::erase(m_endedAtStart, channel);
+    std::erase_if(m_waiting, [&](const Waiting& w) { return w.id == channel; });
     auto found = m_playing.find(channel);
     if (found == m_playing.end()) {
         return;
@@ -70,7 +80,16 @@ void MixerAudio::stop(device::ChannelId channel) {
     m_playing.erase(found);
 }
 
+void MixerAudio::startDecoded() {
+    while (!m_waiting.empty() && m_waiting.front().sound->isReady()) {
+        const Waiting next = m_waiting.front();
+        m_waiting.erase(m_waiting.begin());
+        start(next.id, next.sound, next.startSeconds, next.loops);
+    }
+}
+
 void MixerAudio::takeFinished(std::vector<device::ChannelId>& finished) {
+    startDecoded();
     const size_t first = finished.size();
     finished.insert(finished.end(), m_endedAtStart.begin(), m_endedAtStart.end());
     m_endedAtStart.clear();

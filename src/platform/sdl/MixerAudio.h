@@ -11,7 +11,8 @@
 namespace platform::sdl {
 
 // Playbacks on the mixer's channels, each loop from its start position; a playback is reported
-// finished when its last loop ends, and never once stopped.
+// finished when its last loop ends, and never once stopped. Music decodes in the background: a
+// playback of it asked for before its samples are there starts as soon as they are.
 class MixerAudio final : public device::Audio {
 public:
     explicit MixerAudio(std::shared_ptr<Mixer> mixer)
@@ -28,16 +29,26 @@ public:
     bool isSilent() const override { return m_mixer->isSilent(); }
 
 private:
+    struct Waiting {
+        device::ChannelId id = 0;
+        std::shared_ptr<const ChunkSound> sound;
+        double startSeconds = 0;
+        int loops = 0;
+    };
     struct Playback {
         std::shared_ptr<const ChunkSound> sound; // kept while the mixer reads it
         Chunk fromStart;                         // a view into the sound after its start position
         int channel = -1;
     };
 
+    void start(device::ChannelId id, const std::shared_ptr<const ChunkSound>& sound, double startSeconds, int loops);
+    void startDecoded(); // the waiting playbacks whose sound is ready
+
     std::shared_ptr<Mixer> m_mixer;
     device::ChannelId m_nextId = 1;
     std::map<device::ChannelId, Playback> m_playing;
     std::vector<device::ChannelId> m_endedAtStart; // nothing left to play, or the mixer refused
+    std::vector<Waiting> m_waiting;                // in the order they were asked for
 };
 
 } // namespace platform::sdl

@@ -28,6 +28,7 @@ public:
                    double alpha) override;
     void fillTriangles(std::span<const device::Vertex> triangles, uint32_t argb) override;
     void endFrame() override;
+    bool repeatLastFrame() override { return m_target != nullptr; } // the surface still holds it
     device::Pixels capture() const override;
 
     // The drawn surface, null before the first frame; for the window to show.

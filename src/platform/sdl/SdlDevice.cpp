@@ -20,6 +20,20 @@ bool isHeadlessDriver(const char* driver) {
     return driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
 }
 
+// The window's pixels may have been lost or newly come into view.
+bool needsShowingAgain(Uint8 windowEvent) {
+    switch (windowEvent) {
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_MOVED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_RESTORED:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 SdlDevice::SdlDevice()
@@ -62,6 +76,9 @@ bool SdlDevice::pollEvent(device::InputEvent& event) {
     }
     SDL_Event polled;
     while (SDL_PollEvent(&polled)) {
+        if (polled.type == SDL_WINDOWEVENT && m_window && needsShowingAgain(polled.window.event)) {
+            m_window->presentAgain(); // frames that did not change are not shown again on their own
+        }
         if (translate(polled, event)) {
             return true;
         }

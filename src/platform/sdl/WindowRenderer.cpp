@@ -1,7 +1,12 @@
 #include "platform/sdl/WindowRenderer.h"
 
+#include <algorithm>
+#include <cstring>
 #include "lang/Error.h"
+#include "platform/sdl/HardwareRenderer.h"
 #include "platform/sdl/SdlError.h"
+#include "platform/sdl/SurfacePresenter.h"
+#include "platform/sdl/TexturePresenter.h"
 
 namespace platform::sdl {
 
@@ -9,6 +14,11 @@ namespace {
 
 constexpr uint32_t kResizable = 4; // the platform's window flags
 constexpr uint32_t kHardware = 8;
+constexpr int kFrameStep = 64; // the frame grows in steps, so that things moving at its edge do not resize it
+
+int roundedUp(int value) {
+    return (value + kFrameStep - 1) / kFrameStep * kFrameStep;
+}
 
 } // namespace
 
@@ -23,43 +33,65 @@ WindowRenderer::WindowRenderer(const device::WindowSettings& settings) {
         throw lang::Error("Cannot open the window (SDL: " + sdlError() + ")");
     }
     if (settings.flags & kHardware) {
-        m_presenter.reset(SDL_CreateRenderer(m_window.get(), -1, SDL_RENDERER_ACCELERATED));
+        if (auto hardware = openHardwareRenderer(*m_window)) {
+            m_presenter = std::make_unique<TexturePresenter>(std::move(hardware));
+        }
     }
     if (!m_presenter) {
-        m_presenter.reset(SDL_CreateRenderer(m_window.get(), -1, SDL_RENDERER_SOFTWARE));
+        // The window's own surface, not one SDL would make of an OpenGL texture behind our back.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        m_presenter = std::make_unique<SurfacePresenter>(*m_window);
     }
-    if (!m_presenter) {
-        throw lang::Error("Cannot draw in the window (SDL: " + sdlError() + ")");
+}
+
+WindowRenderer::~WindowRenderer() = default;
+
+void WindowRenderer::beginFrame(int width, int height, uint32_t backgroundRgb) {
+    m_width = std::max(width, 1);
+    m_height = std::max(height, 1);
+    m_background = backgroundRgb & 0xFFFFFF;
+    m_recording.begin(m_width, m_height);
+}
+
+void WindowRenderer::chooseFrameSize() {
+    const int usedWidth = std::max(m_recording.usedWidth(), 1);
+    const int usedHeight = std::max(m_recording.usedHeight(), 1);
+    if (m_frameWidth < usedWidth || m_frameWidth > m_width) {
+        m_frameWidth = std::min(roundedUp(usedWidth), m_width);
+    }
+    if (m_frameHeight < usedHeight || m_frameHeight > m_height) {
+        m_frameHeight = std::min(roundedUp(usedHeight), m_height);
     }
 }
 
 void WindowRenderer::endFrame() {
+    chooseFrameSize();
+    m_drawing.beginFrame(m_frameWidth, m_frameHeight, m_background);
+    m_recording.replay(m_drawing);
     m_drawing.endFrame();
-    SDL_Surface* frame = m_drawing.target();
-    if (!frame) {
-        return;
+    m_drawn = true;
+    m_presenter->show(*m_drawing.target(), m_background, false);
+}
+
+void WindowRenderer::presentAgain() {
+    if (m_drawn) {
+        m_presenter->show(*m_drawing.target(), m_background, true);
     }
-    int shownWidth = 0;
-    int shownHeight = 0;
-    if (m_shown) {
-        SDL_QueryTexture(m_shown.get(), nullptr, nullptr, &shownWidth, &shownHeight);
+}
+
+device::Pixels WindowRenderer::capture() const {
+    device::Pixels frame = m_drawing.capture();
+    if (frame.argb.empty()) {
+        return frame;
     }
-    if (!m_shown || shownWidth != frame->w || shownHeight != frame->h) {
-        m_shown.reset(SDL_CreateTexture(m_presenter.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                        frame->w, frame->h));
-        if (!m_shown) {
-            throw lang::Error("Cannot show a frame of " + std::to_string(frame->w) + " x " + std::to_string(frame->h) +
-                              " pixels in the window (SDL: " + sdlError() + ")");
-        }
-        SDL_SetTextureBlendMode(m_shown.get(), SDL_BLENDMODE_NONE);
-        SDL_SetTextureScaleMode(m_shown.get(), SDL_ScaleModeNearest);
+    device::Pixels stage{m_width, m_height, {}};
+    stage.argb.assign(static_cast<size_t>(m_width) * m_height, 0xFF000000u | m_background);
+    const int width = std::min(frame.width, m_width);
+    for (int y = 0; y < std::min(frame.height, m_height); ++y) {
+        std::memcpy(stage.argb.data() + static_cast<size_t>(y) * m_width,
+                    frame.argb.data() + static_cast<size_t>(y) * frame.width, static_cast<size_t>(width) * 4);
     }
-    SDL_UpdateTexture(m_shown.get(), nullptr, frame->pixels, frame->pitch);
-    SDL_SetRenderDrawColor(m_presenter.get(), 0, 0, 0, 0xFF);
-    SDL_RenderClear(m_presenter.get());
-    const SDL_Rect unscaled{0, 0, frame->w, frame->h};
-    SDL_RenderCopy(m_presenter.get(), m_shown.get(), nullptr, &unscaled);
-    SDL_RenderPresent(m_presenter.get());
+    return stage;
 }
 
 } // namespace platform::sdl

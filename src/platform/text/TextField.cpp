@@ -49,6 +49,7 @@ void TextField::set_text(const std::string& text) {
     m_format = defaults();
     m_defaultFormat->applyTo(*m_format);
     m_dirty = true;
+    ++m_version;
 }
 
 void TextField::set_defaultTextFormat(const lang::Ref<TextFormat>& format) {
@@ -65,6 +66,7 @@ void TextField::setTextFormat(const lang::Ref<TextFormat>& format) {
         format->applyTo(*next);
         m_format = next;
         m_dirty = true;
+        ++m_version;
     }
 }
 
@@ -91,6 +93,11 @@ void TextField::drawContent(draw::Painter& painter, const device::Affine& transf
         const auto at = draw::concat(transform, draw::fromParts(kGutter, line.y, 0, 1, 1));
         painter.image(line.image, {0, 0, width, height}, at, alpha);
     }
+}
+
+bool TextField::takeOwnChanges() {
+    return DisplayObject::takeOwnChanges() | remember(m_drawnVersion, m_version) | remember(m_drawnWidth, fieldWidth) |
+           remember(m_drawnHeight, fieldHeight);
 }
 
 const std::vector<TextField::Line>& TextField::lines() {

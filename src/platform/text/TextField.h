@@ -48,6 +48,7 @@ class TextField : public display::DisplayObject {
         double y = 0;
     };
     const std::vector<Line>& lines();
+    bool takeOwnChanges() override;
 
 private:
     std::string m_text;
@@ -55,6 +56,10 @@ private:
     lang::Ref<TextFormat> m_format;
     bool m_dirty = true;
     std::vector<Line> m_lines;
+    uint64_t m_version = 0; // counts changes to the text and its format
+    uint64_t m_drawnVersion = 0;
+    double m_drawnWidth = 0;
+    double m_drawnHeight = 0;
 };
 
 } // namespace platform::text

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <functional>
 #include <string>
@@ -5,6 +6,7 @@
 #include "ecs/Fixture.h"
 #include "ecs/core/ComponentMatchingFamily.h"
 #include "ecs/core/Engine.h"
+#include "lang/Error.h"
 
 using ecs::core::Engine;
 using ecs::core::Entity;
@@ -163,6 +165,48 @@ TEST(ComponentMatchingFamily, DuringAnUpdateALeavingNodeStaysWholeUntilUpdateCom
     EXPECT_EQ(rig.node(3), before[1]);
     EXPECT_EQ(rig.node(4), before[3]);
     EXPECT_EQ(rig.node(5), before[4]);
+}
+
+// A node field takes a component of its class or a subclass, held under the required class.
+TEST(ComponentMatchingFamily, NodeFieldsTakeTheirClassOrASubclassAndRefuseAnother) {
+    Rig rig;
+    auto fast = lang::make<fixture::FastMotion>();
+    auto entity = lang::make<Entity>();
+    entity->add(lang::make<Position>()).add(fast, Motion::staticClass());
+    rig.engine.addEntity(entity);
+    EXPECT_EQ(rig.node(0)->motion, fast);
+
+    auto wrong = lang::make<Entity>();
+    wrong->add(lang::make<Health>(), Position::staticClass()).add(lang::make<Motion>());
+    EXPECT_THAT([&] { rig.engine.addEntity(wrong); },
+                testing::ThrowsMessage<lang::Error>(testing::StrEq("Invalid Cast")));
+}
+
+// Only the first 64 classes used as keys have a bit of their own; a family that requires a
+// later one searches the entity's components instead, with the same result.
+TEST(ComponentMatchingFamily, ClassesBeyondTheKeyBitsAreMatchedBySearch) {
+    for (int i = 0; i < 70; ++i) {
+        lang::Class::declare("fixture.Spare" + std::to_string(i), &lang::Object::staticClass()).keyBit();
+    }
+    const lang::Class& late = lang::Class::declare("fixture.Late", &lang::Object::staticClass());
+    ASSERT_EQ(late.keyBit(), 0u);
+    Rig rig;
+    auto map = lang::make<ecs::ClassMap>();
+    map->set(late, lang::Dynamic("position"));
+    map->set(Motion::staticClass(), lang::Dynamic("motion"));
+    fixture::LateNode::components = map;
+    auto list = rig.engine.getNodeList(fixture::LateNode::staticClass());
+
+    auto position = lang::make<Position>();
+    auto entity = lang::make<Entity>();
+    entity->add(lang::make<Motion>());
+    rig.engine.addEntity(entity);
+    EXPECT_TRUE(list->get_empty());
+    entity->add(position, late);
+    ASSERT_FALSE(list->get_empty());
+    EXPECT_EQ(static_cast<fixture::LateNode&>(*list->head).position, position);
+    entity->remove(late);
+    EXPECT_TRUE(list->get_empty());
 }
 
 TEST(ComponentMatchingFamily, ReplacingARequiredComponentGivesTheEntityANodeAtTheTail) {

@@ -190,3 +190,57 @@ TEST(EngineEntities, NodeClassesThatCannotBeFilled) {
     EXPECT_THAT([&] { engine.addEntity(odd); }, ThrowsMessage<lang::Error>(StrEq("Invalid Cast")));
     EXPECT_EQ(names(*list), "a");
 }
+
+// An automatic name is only spelled out when asked for, yet it is taken, found, renamed and
+// clashes exactly as a name given by hand.
+TEST(EngineEntities, AnAutomaticNameActsAsItsSpellingWithoutBeingAskedFor) {
+    auto next = [] { return "_entity" + std::to_string(Entity::nameCount + 1); };
+    const auto taken = [](const std::string& name) {
+        return "The entity name " + name + " is already in use by another entity.";
+    };
+    Engine engine;
+
+    // A name given by hand first: the automatic entity of that spelling is refused.
+    const std::string first = next();
+    auto byHand = mover(first);
+    engine.addEntity(byHand);
+    auto automatic = mover();
+    EXPECT_THAT([&] { engine.addEntity(automatic); }, ThrowsMessage<lang::Error>(StrEq(taken(first))));
+    EXPECT_EQ(engine.getEntityByName(first), byHand.get());
+
+    // The automatic entity first: a name given by hand with its spelling is refused.
+    const std::string second = next();
+    auto counted = mover();
+    engine.addEntity(counted);
+    EXPECT_EQ(engine.getEntityByName(second), counted.get());
+    EXPECT_THAT([&] { engine.addEntity(mover(second)); }, ThrowsMessage<lang::Error>(StrEq(taken(second))));
+    // Other spellings of the same number are other names.
+    const std::string number = second.substr(7);
+    engine.addEntity(mover("_entity0" + number));
+    engine.addEntity(mover("_entity+" + number));
+    EXPECT_EQ(engine.getEntityByName(second), counted.get());
+
+    // Renamed, it leaves its automatic name free and announces it as the old name.
+    std::string announced;
+    counted->nameChanged.add(
+        Entity::NameSignal::Listener::fromCallable([&](Entity*, const std::string& old) { announced = old; }));
+    counted->set_name("renamed");
+    EXPECT_EQ(announced, second);
+    EXPECT_EQ(engine.getEntityByName(second), nullptr);
+    EXPECT_EQ(engine.getEntityByName("renamed"), counted.get());
+    auto again = mover(second);
+    engine.addEntity(again);
+    EXPECT_EQ(engine.getEntityByName(second), again.get());
+
+    // A rename onto an automatic name in the engine takes its entry; removing the automatic
+    // entity then takes the entry under its name, which is the renamed one's.
+    const std::string third = next();
+    auto later = mover();
+    engine.addEntity(later);
+    byHand->set_name(third);
+    EXPECT_EQ(engine.getEntityByName(third), byHand.get());
+    engine.removeEntity(later);
+    EXPECT_EQ(engine.getEntityByName(third), nullptr);
+    EXPECT_EQ(engine.getEntityByName(first), nullptr);
+    EXPECT_EQ(later->get_name(), third);
+}

@@ -587,7 +587,8 @@ private:
         for (auto& [name, actor] : m_names) {
             expectedNames[name] = actor->real.get();
         }
-        std::map<std::string, Entity*> realNames(m_engine->entityNames.begin(), m_engine->entityNames.end());
+        auto entries = m_engine->entityNames.entries();
+        std::map<std::string, Entity*> realNames(entries.begin(), entries.end());
         ASSERT_EQ(realNames, expectedNames) << "name index at step " << m_step;
         for (auto& actor : m_actors) {
             ASSERT_EQ(actor->real->get_name(), actor->name);

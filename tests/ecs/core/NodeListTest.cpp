@@ -103,6 +103,31 @@ TEST(NodeList, AWalkGoesOnPastTheNodeItStandsOnWhenThatNodeIsRemoved) {
     EXPECT_FALSE(NodeList().iterator().hasNext());
 }
 
+TEST(NodeList, NodesThatOnlyTheListHeldStayWholeUntilTheWalksOverThemEnd) {
+    auto list = lang::make<NodeList>();
+    auto entity = lang::make<ecs::core::Entity>();
+    for (const char* label : {"1", "2", "3"}) {
+        auto node = lang::make<KeyNode>();
+        node->label = label;
+        node->entity = entity;
+        list->add(node);
+    }
+    std::string walked;
+    {
+        auto walk = list->iterator();
+        auto copy = walk; // a second open walk over the same list
+        Node* first = walk.next();
+        list->remove(first); // now held by nothing but the list's keeping
+        list = nullptr;      // and the list by nothing but the walks
+        for (Node* node = first; node; node = walk.next()) {
+            walked += static_cast<KeyNode*>(node)->label + (node->entity ? "" : "!");
+        }
+        EXPECT_EQ(entity->refCount(), 4); // the removed node still holds it
+    }
+    EXPECT_EQ(walked, "123");
+    EXPECT_EQ(entity->refCount(), 1); // the walks ended: the list and its nodes are gone
+}
+
 TEST(NodeList, RemoveAllTakesNodesOutFromTheHeadAndClearsTheirLinks) {
     Keyed keyed("1 2 3");
     std::string events;

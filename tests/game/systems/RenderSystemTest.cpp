@@ -69,6 +69,44 @@ TEST(RenderSystem, StacksTheViewsByDepthThenByHeightOnTheScreen) {
     EXPECT_EQ(children(*world.container), expected);
 }
 
+// Views already in order stay where they are, but the stacking comes out as if every view had
+// been put on top in list order: whatever else got among them ends up below them all.
+TEST(RenderSystem, EveryFrameStacksAsIfEveryViewWasPutOnTopInOrder) {
+    World world;
+    addRender(world);
+    auto a = world.creator->createEnemy(100, 100, 0, 15);
+    auto b = world.creator->createEnemy(100, 200, 0, 15);
+    auto c = world.creator->createEnemy(100, 300, 0, 15);
+    world.frame();
+    auto foreign = lang::make<platform::display::Sprite>();
+    auto top = lang::make<platform::display::Sprite>();
+    world.container->addChild(foreign);
+    // b and c above the foreign child: a, foreign, b, c.
+    world.container->addChild(lang::Ref<DisplayObject>(const_cast<DisplayObject*>(viewOf(b))));
+    world.container->addChild(lang::Ref<DisplayObject>(const_cast<DisplayObject*>(viewOf(c))));
+    world.container->addChild(top);
+    world.frame();
+    std::vector<const DisplayObject*> expected = {foreign.get(), top.get()};
+    for (const auto* view : viewsOf({a, b, c})) {
+        expected.push_back(view);
+    }
+    EXPECT_EQ(children(*world.container), expected);
+
+    // A view shared by two entities takes the place of the later one.
+    auto twin = lang::make<ecs::core::Entity>();
+    twin->add(lang::make<components::Position>(0, 250, 0))
+        .add(lang::make<components::Display>(a->get<components::Display>()->displayObject, 2));
+    world.engine->addEntity(twin);
+    world.frame();
+    expected = {foreign.get(), top.get()};
+    for (const auto* view : viewsOf({b, a, c})) {
+        expected.push_back(view);
+    }
+    EXPECT_EQ(children(*world.container), expected);
+    world.frame();
+    EXPECT_EQ(children(*world.container), expected);
+}
+
 TEST(RenderSystem, AddToEngineSortsTheListAndLeavesTheContainerAlone) {
     World world;
     auto score = world.creator->createScore(2, 2, 0);

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include "ecs/core/Node.h"
+#include "game/TestManifest.h"
 #include "game/common/SystemPriorities.h"
 #include "game/nodes/GameNode.h"
 #include "game/nodes/ScoreNode.h"
@@ -33,36 +34,12 @@ platform::Assets::TypeMap s_type;
 platform::Assets::PathMap s_silentPath;
 platform::Assets::TypeMap s_silentType;
 
-// The program's assets: the game tests do not link start-up, whose manifest this mirrors.
-void fillManifest(platform::Assets::PathMap& path, platform::Assets::TypeMap& types, Sounds sounds) {
-    const std::pair<const char*, AssetType> assets[] = {
-        {"gfx/blood.png", AssetType::IMAGE},          {"gfx/blood01.png", AssetType::IMAGE},
-        {"gfx/gamer.png", AssetType::IMAGE},          {"gfx/gamer01.png", AssetType::IMAGE},
-        {"gfx/gamer02.png", AssetType::IMAGE},        {"gfx/gamer03.png", AssetType::IMAGE},
-        {"gfx/gamer04.png", AssetType::IMAGE},        {"gfx/gamer05.png", AssetType::IMAGE},
-        {"gfx/intro.png", AssetType::IMAGE},          {"gfx/killer.png", AssetType::IMAGE},
-        {"gfx/panel.png", AssetType::IMAGE},          {"gfx/recinto.png", AssetType::IMAGE},
-        {"gfx/text.png", AssetType::IMAGE},           {"sfx/drel_zantrovel.mp3", AssetType::MUSIC},
-        {"sfx/drel_zantrovel.wav", AssetType::SOUND}, {"sfx/hit1.wav", AssetType::SOUND},
-        {"sfx/hit2.wav", AssetType::SOUND},           {"sfx/hit3.wav", AssetType::SOUND},
-        {"sfx/jump.wav", AssetType::SOUND},           {"sfx/music1.mp3", AssetType::MUSIC},
-        {"sfx/music3.mp3", AssetType::MUSIC},         {"sfx/splat.wav", AssetType::SOUND},
-        {"fonts/visitor1.ttf", AssetType::FONT},      {"fonts/volter.ttf", AssetType::FONT},
-    };
-    for (const auto& [id, type] : assets) {
-        if (sounds == Sounds::Listed || (type != AssetType::SOUND && type != AssetType::MUSIC)) {
-            path[id] = id;
-            types[id] = type;
-        }
-    }
-}
-
 void fillFullManifest() {
-    fillManifest(s_path, s_type, Sounds::Listed);
+    gametest::fillManifest(s_path, s_type);
 }
 
 void fillSilentManifest() {
-    fillManifest(s_silentPath, s_silentType, Sounds::Missing);
+    gametest::fillManifest(s_silentPath, s_silentType, {AssetType::SOUND, AssetType::MUSIC});
 }
 
 class TimedSound final : public platform::device::SoundData {

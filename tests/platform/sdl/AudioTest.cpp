@@ -1,4 +1,8 @@
+#include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <cstdlib>
+#include <string>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -10,7 +14,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <SDL2/SDL.h>
+#include <SDL2/SDL_mixer.h>
 #include "lang/Error.h"
+#include "platform/sdl/ChunkSound.h"
 #include "platform/sdl/Offscreen.h"
 #include "platform/sdl/OpenAudio.h"
 
@@ -69,6 +75,52 @@ std::vector<ChannelId> waitForFinished(Audio& audio, size_t count, double second
     }
     return finished;
 }
+
+// A file of the game's assets when they sit beside the tests; empty otherwise.
+std::vector<unsigned char> assetFile(const std::string& id) {
+    std::filesystem::path path;
+    if (char* base = SDL_GetBasePath()) {
+        path = std::filesystem::path(base) / "assets" / id;
+        SDL_free(base);
+    }
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The loudest sample of a decoded sound and where it lies.
+struct Peak {
+    int level = 0;
+    double seconds = 0;
+};
+
+Peak peakOf(const platform::device::SoundData& sound) {
+    const Mix_Chunk& chunk = static_cast<const platform::sdl::ChunkSound&>(sound).chunk();
+    const auto* samples = reinterpret_cast<const int16_t*>(chunk.abuf);
+    Peak peak;
+    for (size_t i = 0; i < chunk.alen / sizeof(int16_t); ++i) {
+        const int level = std::abs(static_cast<int>(samples[i]));
+        if (level > peak.level) {
+            peak = {level, static_cast<double>(i / 2) / 44100};
+        }
+    }
+    return peak;
+}
+
+// The mixed output, read after all channels are mixed (on the audio thread).
+struct MixedOutput {
+    std::atomic<int> peak{0};
+    std::atomic<long> atFullScale{0};
+
+    static void SDLCALL read(void* self, Uint8* stream, int length) {
+        auto& out = *static_cast<MixedOutput*>(self);
+        const auto* samples = reinterpret_cast<const int16_t*>(stream);
+        for (int i = 0; i < length / 2; ++i) {
+            const int level = std::abs(static_cast<int>(samples[i]));
+            out.peak = std::max(out.peak.load(), level);
+            out.atFullScale += level >= 32767;
+        }
+    }
+};
 
 // No sound device: an audio driver name that SDL does not have.
 class SilentAudioTest : public testing::Test {
@@ -248,4 +300,58 @@ TEST_F(MixerAudioTest, SoundsFromAnotherDeviceAreRefused) {
     };
     EXPECT_THAT([&] { audio->play(std::make_shared<Foreign>(), 0, 0); },
                 ThrowsMessage<lang::Error>(StrEq("Cannot play a sound that this audio device did not decode")));
+}
+
+TEST_F(MixerAudioTest, MusicDecodesInTheBackgroundAndPlaysOnceItIsThere) {
+    const auto bytes = assetFile("sfx/music3.mp3");
+    if (bytes.empty()) {
+        GTEST_SKIP() << "the game's music is not beside the tests";
+    }
+    // Asked for at once, before the samples may be there: each playback starts when they are.
+    const auto music = audio->decode(bytes, "sfx/music3.mp3", true);
+    const ChannelId fromNearTheEnd = audio->play(music, 41.0, 0);
+    const ChannelId stopped = audio->play(music, 40.9, 0);
+    audio->stop(stopped);
+    EXPECT_NEAR(music->duration(), 1814400 / 44100.0, 0.01); // waits for the decode
+    EXPECT_THAT(waitForFinished(*audio, 1), ElementsAre(fromNearTheEnd));
+    EXPECT_THAT(waitForFinished(*audio, 1, 0.3), IsEmpty());
+
+    // A file that does not decode is told on first use, naming it.
+    const std::vector<unsigned char> garbage(4096, 0x55);
+    const auto broken = audio->decode(garbage, "sfx/music3.mp3", true);
+    EXPECT_THAT(
+        [&] {
+            audio->play(broken, 0, 0);
+            waitForFinished(*audio, 1);
+        },
+        ThrowsMessage<lang::Error>(StartsWith("Cannot decode the music sfx/music3.mp3: ")));
+    EXPECT_THAT([&] { broken->duration(); },
+                ThrowsMessage<lang::Error>(StartsWith("Cannot decode the music sfx/music3.mp3: ")));
+}
+
+TEST_F(MixerAudioTest, TheMusicAndThreeOfTheLoudestHitAtOnceDoNotClip) {
+    const auto musicFile = assetFile("sfx/music3.mp3");
+    const auto hitFile = assetFile("sfx/hit1.wav");
+    if (musicFile.empty() || hitFile.empty()) {
+        GTEST_SKIP() << "the game's sounds are not beside the tests";
+    }
+    const auto music = audio->decode(musicFile, "sfx/music3.mp3", true);
+    const auto hit = audio->decode(hitFile, "sfx/hit1.wav", false);
+    const Peak musicPeak = peakOf(*music);
+    const Peak hitPeak = peakOf(*hit);
+    // Even with all four peaks in the same sample.
+    const double gain = Mix_MasterVolume(-1) / static_cast<double>(MIX_MAX_VOLUME);
+    EXPECT_LT(gain * (musicPeak.level + 3 * hitPeak.level), 32767);
+
+    // Mixed for real, peaks as close together as the mixer's buffers let them be.
+    MixedOutput out;
+    Mix_SetPostMix(&MixedOutput::read, &out);
+    audio->play(music, musicPeak.seconds - 0.05, 0);
+    for (int i = 0; i < 3; ++i) {
+        audio->play(hit, hitPeak.seconds - 0.05, 0);
+    }
+    waitForFinished(*audio, 3);
+    Mix_SetPostMix(nullptr, nullptr);
+    EXPECT_EQ(out.atFullScale.load(), 0);
+    EXPECT_GT(out.peak.load(), gain * hitPeak.level) << "the sounds were not mixed";
 }

@@ -8,6 +8,7 @@
 #include "XServer.h"
 #include "lang/Error.h"
 #include "platform/sdl/KeyMap.h"
+#include "platform/sdl/OffscreenRenderer.h"
 #include "platform/sdl/SdlDevice.h"
 #include "platform/sdl/Window.h"
 
@@ -58,13 +59,15 @@ protected:
         return events;
     }
 
-    void drawFrame() {
-        auto& renderer = device->renderer();
-        renderer.beginFrame(800, 600, 0xFFFFFF);
+    void drawFrame() { drawFrame(device->renderer()); }
+    // Reaches beyond 800 x 600 to the right and below.
+    void drawFrame(platform::device::Renderer& renderer) {
+        renderer.beginFrame(stageWidth, stageHeight, 0xFFFFFF);
         const platform::device::Vertex triangle[] = {{100, 100}, {400, 120}, {150, 500}};
         renderer.fillTriangles(triangle, 0x80FF00FF);
         renderer.drawImage(checker, {0, 0, 2, 2}, {20, 0, 0, 20, 500, 300}, 1.0);
         renderer.drawImage(checker, {0, 0, 2, 2}, {0, 20, -20, 0, 700, 100}, 0.5);
+        renderer.drawImage(checker, {0, 0, 2, 2}, {30, 0, 0, 30, 790, 590}, 1.0);
         renderer.endFrame();
     }
 
@@ -72,6 +75,8 @@ protected:
         std::make_shared<Pixels>(Pixels{2, 2, {0xFFFF0000, 0xFF0000FF, 0xFF00FF00, 0x80000000}});
     std::unique_ptr<sdltest::XServer> server;
     std::unique_ptr<platform::sdl::SdlDevice> device = std::make_unique<platform::sdl::SdlDevice>();
+    int stageWidth = 800;
+    int stageHeight = 600;
 };
 
 } // namespace
@@ -179,6 +184,38 @@ TEST_F(WindowDeviceTest, KeysAndWindowChangesBecomePlatformEvents) {
         EXPECT_EQ(events[i].charCode, expected[i].charCode);
         EXPECT_EQ(events[i].width, expected[i].width);
         EXPECT_EQ(events[i].height, expected[i].height);
+    }
+}
+
+// Whatever its size, the window shows what an offscreen frame of its size shows: the stage unscaled
+// from the top-left corner, drawn or cut off as far as it reaches, the background colour beyond.
+TEST_F(WindowDeviceTest, LargerAndSmallerWindowsShowTheOffscreenFrameOfTheirSize) {
+    device->open(kGameWindow);
+    SDL_Window* window = device->window();
+    SDL_SetWindowPosition(window, 0, 0);
+    for (const auto& [width, height] : {std::pair{1000, 700}, std::pair{640, 480}, std::pair{900, 650}}) {
+        SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+        SDL_SetWindowSize(window, width, height);
+        stageWidth = width;
+        stageHeight = height;
+        run(0.5);
+        int shownWidth = 0, shownHeight = 0, left = 0, top = 0;
+        SDL_GetWindowSize(window, &shownWidth, &shownHeight);
+        SDL_GetWindowPosition(window, &left, &top);
+        ASSERT_EQ(shownWidth, width);
+        ASSERT_EQ(shownHeight, height);
+        platform::sdl::OffscreenRenderer offscreen;
+        drawFrame(offscreen);
+        const Pixels expected = offscreen.capture();
+        const Pixels screen = server->screenshot();
+        ASSERT_TRUE(left >= 0 && top >= 0 && left + width <= screen.width && top + height <= screen.height);
+        int differing = 0;
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                differing += (screen.at(left + x, top + y) & 0xFFFFFF) != (expected.at(x, y) & 0xFFFFFF);
+            }
+        }
+        EXPECT_EQ(differing, 0);
     }
 }
 
