@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# The real game given hostile assets: an image that would decode to gigabytes, a folder in place of
-# a file, pictures far smaller than the game draws, a missing or cut splash image. A broken file
-# ends the program at once with one error line naming it and exit status 1; a picture too small is
-# reported once on standard error and the game plays on, ending with status 0 when closed.
+# The real game given hostile assets and windows: an image that would decode to gigabytes, a folder
+# in place of a file, pictures far smaller than the game draws, a missing or cut splash image, a
+# window of 20000 x 20000. A broken file ends the program at once with one error line naming it and
+# exit status 1; a picture too small is reported once on standard error and the game plays on, as it
+# does in the huge window, ending with status 0 when closed.
 #   hostile-start.sh BUILD/QelZantrovel
 set -uo pipefail
 . "$(dirname "$0")/harness.sh" "$1"
@@ -72,4 +73,25 @@ else
     fi
 fi
 
-finish "hostile asset cases"
+# A window made larger than any frame SDL can show: the stage is still drawn at its own size, and
+# the game plays on until its window is closed.
+start_game "$work/huge" "$game"
+if ! wait_for 60 find_window; then
+    failed huge "$work/huge" "no window appeared"
+else
+    sleep 1
+    xdotool windowsize "$window" 20000 20000
+    sleep 3
+    if exited; then
+        finish_game 1
+        failed huge "$work/huge" "it ended when its window was made 20000 x 20000 (exit status $status)"
+    elif ! close_window || ! finish_game 60; then
+        failed huge "$work/huge" "still running 60 seconds after its window was closed"
+    elif ((status != 0)) || grep -q '^Error : ' "$work/huge.out"; then
+        failed huge "$work/huge" "exit status $status after its window was made 20000 x 20000"
+    else
+        echo "ok (huge): exit status 0 after a window of 20000 x 20000"
+    fi
+fi
+
+finish "hostile cases"
