@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
+#include <cstring>
 #include <memory>
+#include <vector>
 #include "platform/Random.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Shape.h"
@@ -76,3 +78,35 @@ static void BM_WalkFrameOfMaskedSprites(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_WalkFrameOfMaskedSprites)->Arg(200)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// A frame in which nothing moved: the render system's restack of every view, then the stage's
+// check that finds nothing to draw. Beside it, the reference: one 800 x 600 ARGB frame copied.
+static void BM_CheckUnchangedFrameOfMaskedSprites(benchmark::State& state) {
+    auto stage = stageOf(state.range(0));
+    auto* container = stage->firstChild()->asContainer();
+    std::vector<lang::Ref<DisplayObject>> views;
+    for (auto* view = container->firstChild(); view; view = DisplayObjectContainer::nextSibling(view)) {
+        views.emplace_back(view);
+    }
+    stage->takeChanges();
+    for (auto _ : state) {
+        for (const auto& view : views) {
+            container->removeChild(view);
+            container->addChild(view);
+        }
+        benchmark::DoNotOptimize(stage->takeChanges());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_CheckUnchangedFrameOfMaskedSprites)->Arg(130)->Arg(1100)->Unit(benchmark::kMicrosecond);
+
+static void BM_CopyOneFrameWithMemcpy(benchmark::State& state) {
+    std::vector<uint32_t> from(800 * 600, 0xFF336699u);
+    std::vector<uint32_t> to(800 * 600);
+    for (auto _ : state) {
+        std::memcpy(to.data(), from.data(), from.size() * sizeof(uint32_t));
+        benchmark::DoNotOptimize(to.data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_CopyOneFrameWithMemcpy)->Unit(benchmark::kMicrosecond);

@@ -1,4 +1,6 @@
 #include "ecs/ClassMap.h"
+#include "lang/Iterator.h"
+#include "lang/Registration.h"
 
 namespace ecs {
 
@@ -82,4 +84,45 @@ std::string ClassMap::toString() const {
 
 } // namespace ecs
 
-LANG_REGISTER(ecs::ClassMap, "ecs.ClassMap", lang::Object, [](auto& c) { c.constructor(); })
+// By name, the iterators are walks over the entries taken at the call; h is read as a map from
+// the classes' names.
+namespace {
+
+lang::Ref<lang::Iterator> keysByName(const ecs::ClassMap& map) {
+    std::vector<lang::Dynamic> keys;
+    for (auto walk = map.keys(); walk.hasNext();) {
+        keys.push_back(lang::detail::toDynamic(walk.next()));
+    }
+    return lang::make<lang::Iterator>(std::move(keys));
+}
+
+lang::Ref<lang::Iterator> iteratorByName(const ecs::ClassMap& map) {
+    std::vector<lang::Dynamic> values;
+    for (auto walk = map.iterator(); walk.hasNext();) {
+        values.push_back(walk.next());
+    }
+    return lang::make<lang::Iterator>(std::move(values));
+}
+
+lang::Ref<lang::StringMap> hByName(const ecs::ClassMap& map) {
+    auto h = lang::make<lang::StringMap>();
+    for (size_t i = 0; i < map.size(); ++i) {
+        h->set(map.entryAt(i).key->name(), map.entryAt(i).value);
+    }
+    return h;
+}
+
+} // namespace
+
+LANG_REGISTER(ecs::ClassMap, "ecs.ClassMap", lang::Object, [](auto& c) {
+    using ecs::ClassMap;
+    c.constructor()
+        .template property<&hByName>("h")
+        .template method<&ClassMap::get>("get")
+        .template method<&ClassMap::set>("set")
+        .template method<&ClassMap::exists>("exists")
+        .template method<&ClassMap::remove>("remove")
+        .template method<&keysByName>("keys")
+        .template method<&iteratorByName>("iterator")
+        .template method<&ClassMap::toString>("toString");
+})

@@ -38,9 +38,16 @@ private:
     bool m_started = false;
 };
 
+// Each element type has its own by-name members below the one class of every walker.
 template <class T>
 const lang::Class& GenericListIterator<T>::staticClass() {
-    return genericListIteratorClass();
+    static const lang::Class& cls =
+        lang::detail::registerVariant<GenericListIterator>(genericListIteratorClass(), [](auto& c) {
+            c.template field<&GenericListIterator::previous>("previous")
+                .template method<&GenericListIterator::next>("next")
+                .template method<&GenericListIterator::hasNext>("hasNext");
+        });
+    return cls;
 }
 
 } // namespace ecs

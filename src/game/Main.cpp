@@ -50,5 +50,5 @@ void Main::main() {
 
 LANG_REGISTER(com::dravik::zantrovel::Main, "com.dravik.zantrovel.Main", platform::display::Sprite, [](auto& c) {
     using T = com::dravik::zantrovel::Main;
-    c.constructor().template staticMethod<&T::main>("main");
+    c.constructor().template method<&T::onEnterFrame>("onEnterFrame").template staticMethod<&T::main>("main");
 })

@@ -94,7 +94,8 @@ uint8_t* KeyPoll::byteFor(Event& ev, uint8_t& bit) {
 
 LANG_REGISTER(net::oshvenn::input::KeyPoll, "net.oshvenn.input.KeyPoll", lang::Object, [](auto& c) {
     using net::oshvenn::input::KeyPoll;
-    c.template field<&KeyPoll::dispObj>("dispObj")
+    c.template field<&KeyPoll::states>("states")
+        .template field<&KeyPoll::dispObj>("dispObj")
         .template method<&KeyPoll::isUp>("isUp")
         .template method<&KeyPoll::isDown>("isDown")
         .template method<&KeyPoll::byName<&KeyPoll::deactivateListener>>("deactivateListener")

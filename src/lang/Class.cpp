@@ -59,6 +59,12 @@ Class& Class::declare(std::string name, const Class* base) {
     return result;
 }
 
+Class& Class::declareVariant(const Class& canonical) {
+    static std::vector<std::unique_ptr<Class>> variants;
+    variants.push_back(std::make_unique<Class>(canonical.name(), &canonical));
+    return *variants.back();
+}
+
 const Class* Class::resolve(std::string_view name) {
     Registry& classes = registry();
     auto found = classes.find(name);
@@ -141,6 +147,30 @@ void Class::setField(Object& target, std::string_view name, const Dynamic& value
         throw Error(kNullFunctionPointer);
     }
     field->set(target, value);
+}
+
+namespace {
+// Stands for the instance that class-level fields do not read.
+const Object& noInstance() {
+    static const Object none;
+    return none;
+}
+} // namespace
+
+Dynamic Class::getStaticField(std::string_view name) const {
+    const Field* field = findField(name);
+    if (!field || !field->isStatic) {
+        throw Error(kNullFunctionPointer);
+    }
+    return field->get(noInstance());
+}
+
+void Class::setStaticField(std::string_view name, const Dynamic& value) const {
+    const Field* field = findField(name);
+    if (!field || !field->isStatic || !field->set) {
+        throw Error(kNullFunctionPointer);
+    }
+    field->set(const_cast<Object&>(noInstance()), value);
 }
 
 Dynamic Class::callMethod(Object* target, std::string_view name, DynamicArgs args) const {

@@ -31,6 +31,7 @@ public:
         std::string name;
         Getter get = nullptr;
         Setter set = nullptr;
+        bool isStatic = false;
         // For a Ref<T> field: the slot written directly, and T's class for the cast check.
         RefSetter setRef = nullptr;
         const Class& (*refClass)() = nullptr;
@@ -78,6 +79,9 @@ public:
     Dynamic getField(const Object& target, std::string_view name) const;
     void setField(Object& target, std::string_view name, const Dynamic& value) const;
     Dynamic callMethod(Object* target, std::string_view name, DynamicArgs args) const;
+    // Class-level data by name, without an instance.
+    Dynamic getStaticField(std::string_view name) const;
+    void setStaticField(std::string_view name, const Dynamic& value) const;
 
     // The registered class of a dotted name, or null.
     static const Class* resolve(std::string_view name);
@@ -87,6 +91,10 @@ public:
     void addField(Field field);
     void addMethod(Method method);
     static Class& declare(std::string name, const Class* base);
+    // The class of one instantiation of a class template whose instantiations share `canonical`:
+    // same name, `canonical` as its base, and that instantiation's by-name members. resolve()
+    // still gives the canonical class.
+    static Class& declareVariant(const Class& canonical);
 
 private:
     std::string m_name;

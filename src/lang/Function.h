@@ -72,6 +72,31 @@ public:
         return f;
     }
 
+    // A function of this signature that calls `inner` through Convert::call(inner, args...). It
+    // equals every adaptation of an equal inner function by the same Convert, so a function value
+    // handed over by name keeps its identity: adding it twice or removing it works as with the
+    // original.
+    template <class Convert, class Inner>
+    static Function adapt(const Function<Inner>& inner) {
+        Function f;
+        if (!inner) {
+            return f;
+        }
+        // Adapting back an adaptation of a function of this signature gives that function again.
+        using Back = typename Function<Inner>::template Adaptation<Function>;
+        if (const auto* back = dynamic_cast<const Back*>(inner.m_keep.get())) {
+            return back->callable;
+        }
+        using Identity = void (*)();
+        f.m_invoke = &callAdapted<Convert, Inner>;
+        f.m_target = inner.m_target;
+        // A plain inner function is told apart by its pointer, any other by its caller.
+        f.m_plain = inner.m_target ? reinterpret_cast<Plain>(reinterpret_cast<Identity>(inner.m_invoke))
+                                   : reinterpret_cast<Plain>(reinterpret_cast<Identity>(inner.m_plain));
+        f.m_keep = Ref<const Object>(new Adaptation<Function<Inner>>(inner));
+        return f;
+    }
+
     R operator()(Args... args) const {
         if (!m_invoke) {
             throw Error(kNullFunctionPointer);
@@ -90,11 +115,21 @@ public:
     const void* target() const { return m_target; }
 
 private:
+    template <class Other>
+    friend class Function;
     using Invoke = R (*)(const Function&, Args...);
 
     template <class F>
     struct Holder final : Object {
         explicit Holder(F f)
+            : callable(std::move(f)) {}
+        F callable;
+    };
+
+    // The inner function of an adaptation.
+    template <class F>
+    struct Adaptation final : Object {
+        explicit Adaptation(F f)
             : callable(std::move(f)) {}
         F callable;
     };
@@ -105,6 +140,12 @@ private:
     static R callMethod(const Function& self, Args... args) {
         using Owner = typename detail::MemberOf<decltype(Method)>::Owner;
         return (static_cast<Owner*>(self.m_target)->*Method)(std::forward<Args>(args)...);
+    }
+
+    template <class Convert, class Inner>
+    static R callAdapted(const Function& self, Args... args) {
+        return Convert::call(static_cast<const Adaptation<Function<Inner>>*>(self.m_keep.get())->callable,
+                             std::forward<Args>(args)...);
     }
 
     template <class F>

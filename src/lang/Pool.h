@@ -20,6 +20,7 @@ public:
         while (!m_cache.empty()) {
             m_cache.pop_back();
         }
+        m_top = nullptr;
         while (!m_free.empty()) {
             m_free.pop_back();
         }
@@ -27,15 +28,20 @@ public:
 
     // The top of the free stack, or null when it is empty.
     Ref<T> take() {
-        if (m_free.empty()) {
-            return nullptr;
+        Ref<T> taken = std::move(m_top);
+        if (!m_free.empty()) {
+            m_top = std::move(m_free.back());
+            m_free.pop_back();
         }
-        Ref<T> taken = std::move(m_free.back());
-        m_free.pop_back();
         return taken;
     }
 
-    void put(Ref<T> object) { m_free.push_back(std::move(object)); }
+    void put(Ref<T> object) {
+        if (m_top) {
+            m_free.push_back(std::move(m_top));
+        }
+        m_top = std::move(object);
+    }
     void hold(Ref<T> object) { m_cache.push_back(std::move(object)); }
 
     // Moves every cached object onto the free stack, passing each through reset on the way: the
@@ -46,7 +52,7 @@ public:
             Ref<T> object = std::move(m_cache.back());
             m_cache.pop_back();
             reset(*object);
-            m_free.push_back(std::move(object));
+            put(std::move(object));
         }
     }
 
@@ -58,6 +64,9 @@ public:
     }
 
 private:
+    // The top of the free stack is kept apart, so a pool that holds one object (a signal's
+    // pool mostly does) allocates no array.
+    Ref<T> m_top;
     std::vector<Ref<T>> m_free;
     std::vector<Ref<T>> m_cache;
 };

@@ -27,6 +27,8 @@ struct State {
     bool initialized = false;
     std::optional<std::filesystem::path> root;
     std::unordered_map<std::string, lang::Ref<display::BitmapData>> images;
+    // Each image file decoded once: every bitmap data of an id shares these pixels until it writes.
+    std::unordered_map<std::string, device::Image> decodedImages;
     std::unordered_map<std::string, lang::Ref<media::Sound>> sounds;
     std::unordered_map<std::string, lang::Ref<text::Font>> fonts;
 };
@@ -198,11 +200,14 @@ lang::Ref<display::BitmapData> Assets::getBitmapData(const std::string& id, bool
     if (!relative) {
         return nullptr;
     }
-    const auto file = fileOf(id, *relative);
-    const auto bytes = readFile(id, file);
-    auto& codecs = deviceFor(id).codecs();
-    auto image = decoded(id, file, [&] { return codecs.decodeImage(bytes, id); });
-    auto bitmapData = lang::make<display::BitmapData>(std::move(image), id);
+    auto image = s.decodedImages.find(id);
+    if (image == s.decodedImages.end()) {
+        const auto file = fileOf(id, *relative);
+        const auto bytes = readFile(id, file);
+        auto& codecs = deviceFor(id).codecs();
+        image = s.decodedImages.emplace(id, decoded(id, file, [&] { return codecs.decodeImage(bytes, id); })).first;
+    }
+    auto bitmapData = lang::make<display::BitmapData>(image->second, id);
     if (useCache) {
         s.images[id] = bitmapData;
     }
@@ -279,6 +284,7 @@ void Assets::setRoot(std::filesystem::path root) {
 void Assets::clearCache() {
     State& s = state();
     s.images.clear();
+    s.decodedImages.clear();
     s.sounds.clear();
     s.fonts.clear();
     text::Font::forgetAll();

@@ -37,7 +37,8 @@ public:
     // whose first bytes are of its kind (AssetHeader). The first failure, in the order of the ids,
     // is a lang::Error naming the id and the file.
     static void checkFiles();
-    // With the cache, the same BitmapData for the same id; without it, the file is read afresh.
+    // With the cache, the same BitmapData for the same id; without it, a new BitmapData each time.
+    // Either way the file is decoded once (until clearCache) and its pixels shared copy-on-write.
     static lang::Ref<display::BitmapData> getBitmapData(const std::string& id, bool useCache = true);
     // SOUND and MUSIC assets; decoded once, one Sound per id.
     static lang::Ref<media::Sound> getSound(const std::string& id);

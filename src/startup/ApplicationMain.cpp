@@ -120,7 +120,12 @@ void ApplicationMain::applyScale() {
 }
 
 LANG_REGISTER(ApplicationMain, "ApplicationMain", lang::Object, [](auto& c) {
-    c.template staticMethod<&ApplicationMain::main>("main")
+    c.template staticField<&ApplicationMain::barA>("barA")
+        .template staticField<&ApplicationMain::barB>("barB")
+        .template staticField<&ApplicationMain::container>("container")
+        .template staticField<&ApplicationMain::forceHeight>("forceHeight")
+        .template staticField<&ApplicationMain::forceWidth>("forceWidth")
+        .template staticMethod<&ApplicationMain::main>("main")
         .template staticMethod<&ApplicationMain::getAsset>("getAsset")
         .template staticMethod<&ApplicationMain::applyScale>("applyScale");
 })

@@ -25,5 +25,10 @@ namespace {
     (platform::Assets::registerManifest(&AssetData::initialize, AssetData::path, AssetData::type), true);
 } // namespace
 
-LANG_REGISTER(AssetData, "AssetData", lang::Object,
-              [](auto& c) { c.template staticMethod<&AssetData::initialize>("initialize"); })
+LANG_REGISTER(AssetData, "AssetData", lang::Object, [](auto& c) {
+    c.template staticField<&AssetData::library>("library")
+        .template staticField<&AssetData::path>("path")
+        .template staticField<&AssetData::type>("type")
+        .template staticField<&AssetData::initialized>("initialized")
+        .template staticMethod<&AssetData::initialize>("initialize");
+})

@@ -6,6 +6,8 @@
 #include <utility>
 #include "lang/Class.h"
 #include "lang/Trace.h"
+#include "lang/Registration.h"
+#include "lang/StringMap.h"
 #include "support/ImageSizeReport.h"
 
 namespace com::dravik {
@@ -171,15 +173,74 @@ void SpriteAnimation::checkSheet() {
 
 } // namespace com::dravik
 
+// By name a frame list is a list of Ints (null stays null), and an entry of the sheet a map of its
+// id, frames, fps and loop.
+namespace {
+
+using com::dravik::SpriteAnimation;
+
+lang::Dynamic framesToDynamic(const SpriteAnimation::Frames& frames) {
+    return frames ? lang::detail::toDynamic(*frames) : lang::Dynamic();
+}
+
+SpriteAnimation::Frames framesFromDynamic(const lang::Dynamic& frames) {
+    if (frames.isNull()) {
+        return nullptr;
+    }
+    return std::make_shared<const std::vector<int32_t>>(lang::detail::fromDynamic<std::vector<int32_t>>(frames));
+}
+
+lang::Dynamic activeAnimationByName(const SpriteAnimation& view) {
+    return framesToDynamic(view.activeAnimation);
+}
+
+void setActiveAnimationByName(SpriteAnimation& view, const lang::Dynamic& frames) {
+    view.activeAnimation = framesFromDynamic(frames);
+}
+
+lang::Ref<lang::Array> spriteSheetByName(const SpriteAnimation& view) {
+    auto sheet = lang::make<lang::Array>();
+    for (const SpriteAnimation::Animation& animation : view.spriteSheet) {
+        auto entry = lang::make<lang::StringMap>();
+        entry->set("id", animation.id);
+        entry->set("frames", framesToDynamic(animation.frames));
+        entry->set("fps", animation.fps);
+        entry->set("loop", animation.loop);
+        sheet->items.emplace_back(entry);
+    }
+    return sheet;
+}
+
+void setSpriteSheetByName(SpriteAnimation& view, const lang::Ref<lang::Array>& sheet) {
+    std::vector<SpriteAnimation::Animation> animations;
+    for (const lang::Dynamic& item : sheet ? sheet->items : std::vector<lang::Dynamic>()) {
+        lang::Ref<lang::StringMap> entry = item.as<lang::StringMap>();
+        if (!entry) {
+            throw lang::Error(lang::kInvalidCast);
+        }
+        animations.push_back({entry->get("id").asOptionalString(), framesFromDynamic(entry->get("frames")),
+                              entry->get("fps").asInt(), entry->get("loop").asBool()});
+    }
+    view.spriteSheet = std::move(animations);
+}
+
+void addAnimationByName(SpriteAnimation& view, const std::optional<std::string>& id, const lang::Dynamic& frames,
+                        int32_t fps, bool loop) {
+    view.addAnimation(id, framesFromDynamic(frames), fps, loop);
+}
+
+} // namespace
+
 LANG_REGISTER(com::dravik::SpriteAnimation, "com.dravik.SpriteAnimation", platform::display::Sprite, [](auto& c) {
-    using com::dravik::SpriteAnimation;
     c.template field<&SpriteAnimation::bmd>("bmd")
         .template field<&SpriteAnimation::bmp>("bmp")
         .template field<&SpriteAnimation::maskShape>("maskShape")
+        .template property<&spriteSheetByName, &setSpriteSheetByName>("spriteSheet")
         .template field<&SpriteAnimation::spriteWidth>("spriteWidth")
         .template field<&SpriteAnimation::spriteHeight>("spriteHeight")
         .template field<&SpriteAnimation::spriteScale>("spriteScale")
         .template field<&SpriteAnimation::activeId>("activeId")
+        .template property<&activeAnimationByName, &setActiveAnimationByName>("activeAnimation")
         .template field<&SpriteAnimation::activeFps>("activeFps")
         .template field<&SpriteAnimation::activeLoop>("activeLoop")
         .template field<&SpriteAnimation::currentColumn>("currentColumn")
@@ -188,12 +249,15 @@ LANG_REGISTER(com::dravik::SpriteAnimation, "com.dravik.SpriteAnimation", platfo
         .template field<&SpriteAnimation::isPlaying>("isPlaying")
         .template field<&SpriteAnimation::timeSinceLastFrame>("timeSinceLastFrame")
         .template field<&SpriteAnimation::activeTimePerFrame>("activeTimePerFrame")
+        .template field<&SpriteAnimation::onEndAnimation>("onEndAnimation")
+        .template field<&SpriteAnimation::onLoopAnimation>("onLoopAnimation")
         .template field<&SpriteAnimation::defaultAnimation>("defaultAnimation")
         .template method<&SpriteAnimation::setLoop>("setLoop")
         .template method<&SpriteAnimation::setSpeed>("setSpeed")
-        .template method<&SpriteAnimation::continueAnimation>("continueAnimation")
+        .template method<&SpriteAnimation::continueAnimation, false>("continueAnimation")
         .template method<&SpriteAnimation::next>("next")
         .template method<&SpriteAnimation::stop>("stop")
         .template method<&SpriteAnimation::update>("update")
-        .template method<&SpriteAnimation::play>("play");
+        .template method<&SpriteAnimation::play>("play")
+        .template method<&addAnimationByName, 16, false>("addAnimation");
 })

@@ -6,6 +6,8 @@
 #include "lang/Class.h"
 #include "lang/ToInteger.h"
 #include "platform/Random.h"
+#include "lang/Array.h"
+#include "lang/StringMap.h"
 
 namespace com::dravik {
 
@@ -165,8 +167,55 @@ std::string Util::internalDump(const lang::Dynamic& value, std::vector<lang::Dyn
 
 } // namespace com::dravik
 
+// By name a list is an Array, worked on in place; a null list is an empty one. A position is
+// a map of fileName, lineNumber, className and methodName; without one it is unknown (empty).
+namespace {
+
+using com::dravik::Util;
+
+std::vector<lang::Dynamic>& itemsOf(const lang::Ref<lang::Array>& list) {
+    static std::vector<lang::Dynamic> none;
+    none.clear();
+    return list ? list->items : none;
+}
+
+int32_t findByName(const lang::Ref<lang::Array>& list, const lang::Dynamic& item) {
+    return Util::find(itemsOf(list), item);
+}
+
+bool containsByName(const lang::Ref<lang::Array>& list, const lang::Dynamic& item) {
+    return Util::contains(itemsOf(list), item);
+}
+
+std::vector<int32_t> indexFilterByName(const lang::Ref<lang::Array>& list,
+                                       const lang::Function<bool(int32_t)>& predicate) {
+    return Util::indexFilter(itemsOf(list), predicate);
+}
+
+lang::Dynamic anyOneOfByName(const lang::Ref<lang::Array>& list) {
+    return Util::anyOneOf(itemsOf(list));
+}
+
+void shuffleByName(const lang::Ref<lang::Array>& list) {
+    Util::shuffle(itemsOf(list));
+}
+
+void assertByName(bool condition, const lang::Ref<lang::StringMap>& pos) {
+    lang::PosInfos where;
+    if (pos) {
+        where = {pos->get("fileName").asString(), pos->get("lineNumber").asInt(), pos->get("className").asString(),
+                 pos->get("methodName").asString()};
+    }
+    (Util::assert)(condition, where);
+}
+
+std::string internalDumpByName(const lang::Dynamic& value, const lang::Ref<lang::Array>& visited, int32_t depth) {
+    return Util::internalDump(value, visited ? &visited->items : nullptr, depth);
+}
+
+} // namespace
+
 LANG_REGISTER(com::dravik::Util, "com.dravik.Util", lang::Object, [](auto& c) {
-    using com::dravik::Util;
     c.template staticMethod<&Util::rnd>("rnd")
         .template staticMethod<&Util::min>("min")
         .template staticMethod<&Util::max>("max")
@@ -174,5 +223,13 @@ LANG_REGISTER(com::dravik::Util, "com.dravik.Util", lang::Object, [](auto& c) {
         .template staticMethod<&Util::sign>("sign")
         .template staticMethod<&Util::fsign>("fsign")
         .template staticMethod<&Util::diff>("diff")
-        .template staticMethod<&com::dravik::dumpByName>("dump");
+        .template staticMethod<&findByName>("find")
+        .template staticMethod<&containsByName>("contains")
+        .template staticMethod<&indexFilterByName>("indexFilter")
+        .template staticMethod<&Util::split>("split")
+        .template staticMethod<&anyOneOfByName>("anyOneOf")
+        .template staticMethod<&shuffleByName>("shuffle")
+        .template staticMethod<&assertByName>("assert")
+        .template staticMethod<&com::dravik::dumpByName>("dump")
+        .template staticMethod<&internalDumpByName>("internalDump");
 })

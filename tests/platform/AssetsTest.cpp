@@ -131,7 +131,7 @@ TEST_F(AssetsTest, AListedFileThatIsMissingCorruptOrOutsideIsAnErrorNamingIdAndF
                                                  "): the file is missing or unreadable")));
 }
 
-TEST_F(AssetsTest, TheCacheGivesTheSameBitmapDataAndNoCacheReadsTheFileAgain) {
+TEST_F(AssetsTest, TheCacheGivesTheSameBitmapDataAndNoCacheANewOneOfTheSameDecode) {
     auto cached = Assets::getBitmapData("gfx/a.img");
     ASSERT_TRUE(cached);
     EXPECT_EQ(cached->get_width(), 4);
@@ -139,9 +139,36 @@ TEST_F(AssetsTest, TheCacheGivesTheSameBitmapDataAndNoCacheReadsTheFileAgain) {
     write("gfx/a.img", std::string("IMG\x07\x02", 5));
     auto fresh = Assets::getBitmapData("gfx/a.img", false);
     EXPECT_NE(fresh, cached);
-    EXPECT_EQ(fresh->get_width(), 7);
     EXPECT_NE(Assets::getBitmapData("gfx/a.img", false), fresh);
-    EXPECT_EQ(Assets::getBitmapData("gfx/a.img")->get_width(), 4) << "the cached one stays";
+    EXPECT_EQ(fresh->get_width(), 4) << "the file is decoded once a run";
+    Assets::clearCache();
+    EXPECT_EQ(Assets::getBitmapData("gfx/a.img", false)->get_width(), 7) << "until the cache is cleared";
+}
+
+TEST_F(AssetsTest, BitmapDataOfOneFileSharePixelsUntilOneIsWritten) {
+    auto a = Assets::getBitmapData("gfx/a.img", false);
+    auto b = Assets::getBitmapData("gfx/a.img", false);
+    ASSERT_EQ(a->image(), b->image()) << "one decode, shared";
+    const auto shared = a->image();
+    const uint32_t before = b->getPixel32(1, 2);
+    const uint64_t version = a->version();
+
+    a->setPixel32(1, 2, 0xFF123456u);
+    a->setPixel32(9, 9, 0xFFFFFFFFu); // outside: nothing
+    EXPECT_EQ(a->getPixel32(1, 2), 0xFF123456u);
+    EXPECT_GT(a->version(), version);
+    EXPECT_EQ(b->getPixel32(1, 2), before) << "the write stays its own";
+    EXPECT_EQ(b->image(), shared);
+    EXPECT_NE(a->image(), shared);
+    EXPECT_EQ(shared->at(1, 2), before) << "pixels once handed out never change";
+    EXPECT_EQ(Assets::getBitmapData("gfx/a.img", false)->getPixel32(1, 2), before);
+
+    // Written again after being drawn: a new copy, so what the renderer holds stays as it was.
+    const auto drawn = a->image();
+    a->setPixel32(0, 0, 0xFF000000u);
+    EXPECT_EQ(drawn->at(0, 0), before);
+    EXPECT_EQ(a->image()->at(0, 0), 0xFF000000u);
+    EXPECT_EQ(a->image()->at(1, 2), 0xFF123456u);
 }
 
 TEST_F(AssetsTest, SoundsFontsAndFilesLoadByKind) {

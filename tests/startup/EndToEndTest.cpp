@@ -245,5 +245,35 @@ TEST(EndToEnd, StartScreenRoundsWavesKillsEnergyAndTheNextRound) {
     }
 }
 
+// The start screen and a hunted round with kills and their splashes, drawn on our blitter and on
+// SDL's general path: not one pixel may differ.
+TEST(EndToEnd, TheFastDrawingPathShowsTheSamePixelsAsTheGeneralOne) {
+    GameRun run(GameRun::Options{.compareGeneralPath = true});
+    std::string kills = "0";
+    run.run(
+        [&](GameRun& r) {
+            if (r.frame() == 0) {
+                return true; // the game is built on the first frame
+            }
+            if (r.now() >= 1.0 && !r.state().isRunning && !r.isHeld(kEnter)) {
+                r.key(kEnter, true);
+            } else if (r.isHeld(kEnter)) {
+                r.key(kEnter, false);
+            }
+            if (r.state().isRunning) {
+                hunt(r);
+                kills = killText(r);
+            }
+            if (r.frame() % 12 == 0) {
+                r.drawNextFrame();
+            }
+            return true;
+        },
+        40.0);
+    EXPECT_NE(kills, "0") << "the round had kills, so splashes were drawn";
+    EXPECT_GT(run.framesCompared(), 150);
+    EXPECT_EQ(run.framesDiffering(), 0);
+}
+
 } // namespace
 } // namespace startup_tests

@@ -31,34 +31,55 @@ namespace zantrovel = com::dravik::zantrovel;
 using platform::device::Pixels;
 
 // Forwards to the offscreen renderer only for the frames asked for, so long runs stay fast.
+// With a general renderer, draws each frame on SDL's general path as well and compares.
 struct GameRun::Switch final : platform::device::Renderer {
     platform::sdl::OffscreenRenderer inner;
+    std::unique_ptr<platform::sdl::OffscreenRenderer> general;
     bool on = false;
+    int compared = 0;
+    int differing = 0;
 
     void beginFrame(int width, int height, uint32_t backgroundRgb) override {
         if (on) {
             inner.beginFrame(width, height, backgroundRgb);
+            if (general) {
+                general->beginFrame(width, height, backgroundRgb);
+            }
         }
     }
     void setClip(const std::optional<platform::device::Rect>& clip) override {
         if (on) {
             inner.setClip(clip);
+            if (general) {
+                general->setClip(clip);
+            }
         }
     }
     void drawImage(const platform::device::Image& image, const platform::device::Rect& source,
                    const platform::device::Affine& transform, double alpha) override {
         if (on) {
             inner.drawImage(image, source, transform, alpha);
+            if (general) {
+                general->drawImage(image, source, transform, alpha);
+            }
         }
     }
     void fillTriangles(std::span<const platform::device::Vertex> triangles, uint32_t argb) override {
         if (on) {
             inner.fillTriangles(triangles, argb);
+            if (general) {
+                general->fillTriangles(triangles, argb);
+            }
         }
     }
     void endFrame() override {
         if (on) {
             inner.endFrame();
+            if (general) {
+                general->endFrame();
+                ++compared;
+                differing += inner.capture().argb != general->capture().argb ? 1 : 0;
+            }
         }
     }
     Pixels capture() const override { return inner.capture(); }
@@ -142,6 +163,10 @@ GameRun::GameRun(Options options)
     platform::Random::setSeed(options.randomSeed);
     auto renderer = std::make_unique<Switch>();
     m_switch = renderer.get();
+    if (options.compareGeneralPath) {
+        m_switch->general =
+            std::make_unique<platform::sdl::OffscreenRenderer>(platform::sdl::OffscreenRenderer::Drawing::General);
+    }
     auto device = std::make_unique<platform::headless::HeadlessDevice>(
         std::move(renderer), std::make_unique<platform::sdl::SdlCodecs>(), &decodeSound);
     m_device = device.get();
@@ -201,6 +226,14 @@ void GameRun::releaseAll() {
 
 void GameRun::drawNextFrame() {
     m_drawNext = true;
+}
+
+int GameRun::framesCompared() const {
+    return m_switch->compared;
+}
+
+int GameRun::framesDiffering() const {
+    return m_switch->differing;
 }
 
 int GameRun::timesStarted(const std::string& asset) const {

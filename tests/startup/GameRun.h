@@ -35,6 +35,8 @@ public:
     struct Options {
         bool draw = true; // draw frames offscreen when asked (drawNextFrame), else never
         uint64_t randomSeed = 7;
+        // Draw each asked frame on SDL's general path too and compare (see framesDiffering).
+        bool compareGeneralPath = false;
     };
     // Called after every frame; returns false to close the window.
     using Hook = std::function<bool(GameRun&)>;
@@ -61,6 +63,9 @@ public:
     // Draws the next frame; capture() is that picture until another frame is drawn.
     void drawNextFrame();
     const platform::device::Pixels& capture() const { return m_capture; }
+    // With compareGeneralPath: the frames drawn both ways, and those whose pixels differed.
+    int framesCompared() const;
+    int framesDiffering() const;
 
     // The assets of the sounds started so far, in order.
     const std::vector<std::string>& soundsStarted() const { return m_sounds; }

@@ -155,6 +155,14 @@ void ComponentMatchingFamily::cleanUp() {
 } // namespace ecs::core
 
 LANG_REGISTER(ecs::core::ComponentMatchingFamily, "ecs.core.ComponentMatchingFamily", ecs::core::IFamily, [](auto& c) {
-    c.template method<&ecs::core::ComponentMatchingFamily::cleanUp>("cleanUp")
-        .template method<&ecs::core::ComponentMatchingFamily::releaseNodePoolCache>("releaseNodePoolCache");
+    using ecs::core::ComponentMatchingFamily;
+    c.template field<&ComponentMatchingFamily::nodeClass>("nodeClass")
+        .template field<&ComponentMatchingFamily::components>("components")
+        .template field<&ComponentMatchingFamily::nodePool>("nodePool")
+        .template field<&ComponentMatchingFamily::engine>("engine")
+        .template method<&ComponentMatchingFamily::cleanUp>("cleanUp")
+        .template method<&ComponentMatchingFamily::releaseNodePoolCache>("releaseNodePoolCache")
+        .template method<&ComponentMatchingFamily::removeIfMatch>("removeIfMatch")
+        .template method<&ComponentMatchingFamily::addIfMatch>("addIfMatch")
+        .template method<&ComponentMatchingFamily::init>("init");
 })

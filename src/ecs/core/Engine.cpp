@@ -3,6 +3,7 @@
 #include "ecs/core/ComponentMatchingFamily.h"
 #include "lang/Error.h"
 #include "lang/Function.h"
+#include "lang/StringMap.h"
 #include "lang/Ref.h"
 
 namespace ecs::core {
@@ -166,10 +167,58 @@ void Engine::releaseNodeList(const lang::Class& nodeClass) {
 
 } // namespace ecs::core
 
+namespace {
+
+// By name the name index is a map from names to entities.
+lang::Ref<lang::StringMap> entityNamesByName(const ecs::core::Engine& engine) {
+    auto names = lang::make<lang::StringMap>();
+    for (const auto& [name, entity] : engine.entityNames.entries()) {
+        names->set(name, lang::Dynamic(lang::Ref<ecs::core::Entity>(entity)));
+    }
+    return names;
+}
+
+void setEntityNamesByName(ecs::core::Engine& engine, const lang::Ref<lang::StringMap>& names) {
+    for (const auto& entry : engine.entityNames.entries()) {
+        engine.entityNames.erase(entry.first);
+    }
+    if (names) {
+        for (const auto& [name, entity] : names->entries) {
+            engine.entityNames.assign(name, entity.as<ecs::core::Entity>().get());
+        }
+    }
+}
+
+} // namespace
+
 LANG_REGISTER(ecs::core::Engine, "ecs.core.Engine", lang::Object, [](auto& c) {
+    using ecs::core::Engine;
     c.constructor()
-        .template field<&ecs::core::Engine::updating>("updating")
-        .template method<&ecs::core::Engine::update>("update")
-        .template method<&ecs::core::Engine::removeAllSystems>("removeAllSystems")
-        .template method<&ecs::core::Engine::removeAllEntities>("removeAllEntities");
+        .template property<&entityNamesByName, &setEntityNamesByName>("entityNames")
+        .template field<&Engine::entityList>("entityList")
+        .template field<&Engine::systemList>("systemList")
+        .template field<&Engine::families>("families")
+        .template field<&Engine::updating>("updating")
+        .template field<&Engine::entityAdded>("entityAdded")
+        .template field<&Engine::entityRemoved>("entityRemoved")
+        .template field<&Engine::updateComplete>("updateComplete")
+        .template field<&Engine::familyClass>("familyClass")
+        .template property<&Engine::get_systems>("systems")
+        .template property<&Engine::get_entities>("entities")
+        .template method<&Engine::update>("update")
+        .template method<&Engine::removeAllSystems>("removeAllSystems")
+        .template method<&Engine::removeSystem>("removeSystem")
+        .template method<&Engine::get_systems>("get_systems")
+        .template method<&Engine::getSystem>("getSystem")
+        .template method<&Engine::addSystem>("addSystem")
+        .template method<&Engine::releaseNodeList>("releaseNodeList")
+        .template method<&Engine::getNodeList>("getNodeList")
+        .template method<&Engine::componentRemoved>("componentRemoved")
+        .template method<&Engine::componentAdded>("componentAdded")
+        .template method<&Engine::get_entities>("get_entities")
+        .template method<&Engine::removeAllEntities>("removeAllEntities")
+        .template method<&Engine::getEntityByName>("getEntityByName")
+        .template method<&Engine::entityNameChanged>("entityNameChanged")
+        .template method<&Engine::removeEntity>("removeEntity")
+        .template method<&Engine::addEntity>("addEntity");
 })

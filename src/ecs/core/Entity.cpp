@@ -122,8 +122,32 @@ std::vector<lang::Ref<lang::Object>> Entity::getAll() const {
 
 } // namespace ecs::core
 
+namespace {
+
+// By name the class is optional: null adds the component under its own class.
+ecs::core::Entity& addByName(ecs::core::Entity& entity, const lang::Ref<lang::Object>& component,
+                             const lang::Class* componentClass) {
+    return componentClass ? entity.add(component, *componentClass) : entity.add(component);
+}
+
+} // namespace
+
 LANG_REGISTER(ecs::core::Entity, "ecs.core.Entity", lang::Object, [](auto& c) {
+    using ecs::core::Entity;
+    using Get = lang::Ref<lang::Object> (Entity::*)(const lang::Class&) const;
     c.constructor()
-        .template property<&ecs::core::Entity::get_name>("name")
-        .template method<&ecs::core::Entity::set_name>("set_name");
+        .template property<&Entity::get_name, &Entity::set_name>("name")
+        .template field<&Entity::componentAdded>("componentAdded")
+        .template field<&Entity::componentRemoved>("componentRemoved")
+        .template field<&Entity::nameChanged>("nameChanged")
+        .template field<&Entity::previous>("previous")
+        .template field<&Entity::next>("next")
+        .template field<&Entity::components>("components")
+        .template staticField<&Entity::nameCount>("nameCount")
+        .template method<&Entity::has>("has")
+        .template method<&Entity::getAll>("getAll")
+        .template method<static_cast<Get>(&Entity::get)>("get")
+        .template method<&Entity::remove>("remove")
+        .template method<&addByName>("add")
+        .template method<&Entity::set_name>("set_name");
 })

@@ -84,8 +84,8 @@ private:
     mutable std::string m_name; // empty until asked for while the name is automatic
     int32_t m_number = 0;
     bool m_automatic = false;
-    Engine* m_engine = nullptr; // the engine whose list holds the entity
-    uint64_t m_familyBits = 0;  // the member bits of the families that may hold it
+    Engine* m_engine = nullptr;   // the engine whose list holds the entity
+    uint64_t m_familyBits = 0;    // the member bits of the families that may hold it
     size_t m_nameSlot = SIZE_MAX; // its place among the arrivals of an engine's name index
     static int64_t s_highestNumber;
     static bool s_numbersRepeat;

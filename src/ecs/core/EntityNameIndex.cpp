@@ -99,7 +99,8 @@ void EntityNameIndex::assign(const std::string& name, Entity* entity) {
 std::vector<std::pair<std::string, Entity*>> EntityNameIndex::entries() const {
     index();
     std::vector<std::pair<std::string, Entity*>> all(m_named.begin(), m_named.end());
-    m_numbered.forEach([&](int32_t number, Entity* entity) { all.emplace_back(Entity::automaticName(number), entity); });
+    m_numbered.forEach(
+        [&](int32_t number, Entity* entity) { all.emplace_back(Entity::automaticName(number), entity); });
     return all;
 }
 

@@ -11,5 +11,9 @@ Node::~Node() {
 } // namespace ecs::core
 
 LANG_REGISTER(ecs::core::Node, "ecs.core.Node", lang::Object, [](auto& c) {
-    c.constructor().template field<&ecs::core::Node::entity>("entity").template field<&ecs::core::Node::next>("next");
+    using ecs::core::Node;
+    c.constructor()
+        .template field<&Node::entity>("entity")
+        .template field<&Node::previous>("previous")
+        .template field<&Node::next>("next");
 })

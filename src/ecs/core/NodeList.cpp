@@ -138,9 +138,6 @@ void NodeList::mergeSort(const Compare& compare) {
             Node* end = start.get();
             while (end->next && compare(end, end->next.get()) <= 0) {
                 end = end->next.get();
-                if (end->next) {
-                    __builtin_prefetch(end->next->next.get());
-                }
             }
             lang::Ref<Node> following = std::move(end->next);
             start->previous = nullptr;
@@ -208,8 +205,30 @@ void NodeList::swap(Node* first, Node* second) {
 
 } // namespace ecs::core
 
+namespace {
+
+// By name a walk is the framework's walker, which holds the node it returned last.
+ecs::GenericListIterator<ecs::core::Node> iteratorByName(const ecs::core::NodeList& list) {
+    return ecs::GenericListIterator<ecs::core::Node>(list.head);
+}
+
+} // namespace
+
 LANG_REGISTER(ecs::core::NodeList, "ecs.core.NodeList", lang::Object, [](auto& c) {
+    using ecs::core::NodeList;
     c.constructor()
-        .template field<&ecs::core::NodeList::head>("head")
-        .template property<&ecs::core::NodeList::get_empty>("empty");
+        .template field<&NodeList::head>("head")
+        .template field<&NodeList::tail>("tail")
+        .template field<&NodeList::nodeAdded>("nodeAdded")
+        .template field<&NodeList::nodeRemoved>("nodeRemoved")
+        .template property<&NodeList::get_empty>("empty")
+        .template method<&NodeList::merge>("merge")
+        .template method<&NodeList::mergeSort>("mergeSort")
+        .template method<&NodeList::insertionSort>("insertionSort")
+        .template method<&NodeList::swap>("swap")
+        .template method<&iteratorByName>("iterator")
+        .template method<&NodeList::get_empty>("get_empty")
+        .template method<&NodeList::removeAll>("removeAll")
+        .template method<&NodeList::remove>("remove")
+        .template method<&NodeList::add>("add");
 })

@@ -58,4 +58,12 @@ lang::Ref<Node> NodePool::get() {
 
 } // namespace ecs::core
 
-LANG_REGISTER(ecs::core::NodePool, "ecs.core.NodePool", lang::Object)
+LANG_REGISTER(ecs::core::NodePool, "ecs.core.NodePool", lang::Object, [](auto& c) {
+    using ecs::core::NodePool;
+    c.template field<&NodePool::nodeClass>("nodeClass")
+        .template field<&NodePool::components>("components")
+        .template method<&NodePool::releaseCache>("releaseCache")
+        .template method<&NodePool::cache>("cache")
+        .template method<&NodePool::dispose>("dispose")
+        .template method<&NodePool::get>("get");
+})

@@ -26,7 +26,13 @@ System* SystemList::get(const lang::Class& type) const {
 } // namespace ecs::core
 
 LANG_REGISTER(ecs::core::SystemList, "ecs.core.SystemList", lang::Object, [](auto& c) {
+    using ecs::core::SystemList;
     c.constructor()
-        .template field<&ecs::core::SystemList::head>("head")
-        .template method<&ecs::core::SystemList::removeAll>("removeAll");
+        .template field<&SystemList::head>("head")
+        .template field<&SystemList::tail>("tail")
+        .template method<&SystemList::iterator>("iterator")
+        .template method<&SystemList::get>("get")
+        .template method<&SystemList::removeAll>("removeAll")
+        .template method<&SystemList::remove>("remove")
+        .template method<&SystemList::add>("add");
 })

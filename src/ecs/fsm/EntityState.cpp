@@ -15,4 +15,11 @@ lang::Ref<StateComponentMapping> EntityState::add(const lang::Class& type) {
 
 } // namespace ecs::fsm
 
-LANG_REGISTER(ecs::fsm::EntityState, "ecs.fsm.EntityState", lang::Object, [](auto& c) { c.constructor(); })
+LANG_REGISTER(ecs::fsm::EntityState, "ecs.fsm.EntityState", lang::Object, [](auto& c) {
+    using ecs::fsm::EntityState;
+    c.constructor()
+        .template field<&EntityState::providers>("providers")
+        .template method<&EntityState::has>("has")
+        .template method<&EntityState::get>("get")
+        .template method<&EntityState::add>("add");
+})

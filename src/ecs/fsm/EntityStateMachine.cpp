@@ -70,6 +70,11 @@ void EntityStateMachine::changeState(const std::string& name) {
 } // namespace ecs::fsm
 
 LANG_REGISTER(ecs::fsm::EntityStateMachine, "ecs.fsm.EntityStateMachine", lang::Object, [](auto& c) {
-    c.template field<&ecs::fsm::EntityStateMachine::currentState>("currentState")
-        .template field<&ecs::fsm::EntityStateMachine::entity>("entity");
+    using ecs::fsm::EntityStateMachine;
+    c.template field<&EntityStateMachine::states>("states")
+        .template field<&EntityStateMachine::currentState>("currentState")
+        .template field<&EntityStateMachine::entity>("entity")
+        .template method<&EntityStateMachine::changeState>("changeState")
+        .template method<&EntityStateMachine::createState>("createState")
+        .template method<&EntityStateMachine::addState>("addState");
 })

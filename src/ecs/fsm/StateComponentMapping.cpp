@@ -54,8 +54,26 @@ lang::Ref<StateComponentMapping> StateComponentMapping::add(const lang::Class& t
 
 } // namespace ecs::fsm
 
+namespace {
+
+using ecs::fsm::StateComponentMapping;
+
+// By name the class of withSingleton is optional: null means the mapping's own.
+lang::Ref<StateComponentMapping> withSingletonByName(StateComponentMapping& mapping, const lang::Class* type) {
+    return type ? mapping.withSingleton(*type) : mapping.withSingleton();
+}
+
+} // namespace
+
 LANG_REGISTER(ecs::fsm::StateComponentMapping, "ecs.fsm.StateComponentMapping", lang::Object, [](auto& c) {
-    c.template field<&ecs::fsm::StateComponentMapping::creatingState>("creatingState")
-        .template field<&ecs::fsm::StateComponentMapping::provider>("provider")
-        .template method<&ecs::fsm::StateComponentMapping::withInstance>("withInstance");
+    c.template field<&StateComponentMapping::componentType>("componentType")
+        .template field<&StateComponentMapping::creatingState>("creatingState")
+        .template field<&StateComponentMapping::provider>("provider")
+        .template method<&StateComponentMapping::setProvider>("setProvider")
+        .template method<&StateComponentMapping::add>("add")
+        .template method<&StateComponentMapping::withProvider>("withProvider")
+        .template method<&StateComponentMapping::withMethod>("withMethod")
+        .template method<&withSingletonByName>("withSingleton")
+        .template method<&StateComponentMapping::withType>("withType")
+        .template method<&StateComponentMapping::withInstance>("withInstance");
 })

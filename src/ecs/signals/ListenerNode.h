@@ -39,9 +39,17 @@ private:
     bool m_cached = false;
 };
 
+// Each listener type has its own by-name members below the one class of every entry.
 template <class Listener>
 const lang::Class& ListenerNode<Listener>::staticClass() {
-    return listenerNodeClass();
+    static const lang::Class& cls = lang::detail::registerVariant<ListenerNode>(listenerNodeClass(), [](auto& c) {
+        c.constructor()
+            .template field<&ListenerNode::previous>("previous")
+            .template field<&ListenerNode::next>("next")
+            .template field<&ListenerNode::listener>("listener")
+            .template field<&ListenerNode::once>("once");
+    });
+    return cls;
 }
 
 } // namespace ecs::signals

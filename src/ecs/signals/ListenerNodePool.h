@@ -62,9 +62,18 @@ private:
     lang::Pool<Node> m_entries;
 };
 
+// Each listener type has its own by-name members below the one class of every pool.
 template <class Listener>
 const lang::Class& ListenerNodePool<Listener>::staticClass() {
-    return listenerNodePoolClass();
+    static const lang::Class& cls =
+        lang::detail::registerVariant<ListenerNodePool>(listenerNodePoolClass(), [](auto& c) {
+            c.constructor()
+                .template method<&ListenerNodePool::releaseCache>("releaseCache")
+                .template method<&ListenerNodePool::cache>("cache")
+                .template method<&ListenerNodePool::dispose>("dispose")
+                .template method<&ListenerNodePool::get>("get");
+        });
+    return cls;
 }
 
 } // namespace ecs::signals

@@ -17,9 +17,14 @@ class Signal1 final : public SignalBase<lang::Function<void(T)>> {
     void dispatch(T value) { this->dispatchWith(value); }
 };
 
+// Each argument type has its own by-name members below the one class of every Signal1.
 template <class T>
 const lang::Class& Signal1<T>::staticClass() {
-    return signal1Class();
+    static const lang::Class& cls = lang::detail::registerVariant<Signal1>(signal1Class(), [](auto& c) {
+        signalBaseMembers(c.constructor());
+        c.template method<&Signal1::dispatch>("dispatch");
+    });
+    return cls;
 }
 
 } // namespace ecs::signals

@@ -153,4 +153,27 @@ const lang::Class& SignalBase<Listener>::staticClass() {
     return signalBaseClass();
 }
 
+// The listener list's by-name members, registered on the class of each signal.
+template <class Signal>
+void signalBaseMembers(lang::ClassBuilder<Signal>& c) {
+    using List = lang::IntrusiveList<typename Signal::Node>;
+    c.template field<&Signal::listeners, &List::head>("head")
+        .template field<&Signal::listeners, &List::tail>("tail")
+        .template field<&Signal::numListeners>("numListeners")
+        .template field<&Signal::listenerNodePool>("listenerNodePool")
+        .template field<&Signal::toAdd, &List::head>("toAddHead")
+        .template field<&Signal::toAdd, &List::tail>("toAddTail")
+        .template field<&Signal::dispatching>("dispatching")
+        .template method<&Signal::iterator>("iterator")
+        .template method<&Signal::removeAll>("removeAll")
+        .template method<&Signal::remove>("remove")
+        .template method<&Signal::addNode>("addNode")
+        .template method<&Signal::addOnce>("addOnce")
+        .template method<&Signal::add>("add")
+        .template method<&Signal::nodeExists>("nodeExists")
+        .template method<&Signal::getNode>("getNode")
+        .template method<&Signal::endDispatch>("endDispatch")
+        .template method<&Signal::startDispatch>("startDispatch");
+}
+
 } // namespace ecs::signals

@@ -46,5 +46,11 @@ void ComponentPool::empty() {
 
 } // namespace ecs::tools
 
-LANG_REGISTER(ecs::tools::ComponentPool, "ecs.tools.ComponentPool", lang::Object,
-              [](auto& c) { c.template staticMethod<&ecs::tools::ComponentPool::empty>("empty"); })
+LANG_REGISTER(ecs::tools::ComponentPool, "ecs.tools.ComponentPool", lang::Object, [](auto& c) {
+    using ecs::tools::ComponentPool;
+    c.template staticField<&ComponentPool::pools>("pools")
+        .template staticMethod<&ComponentPool::getPool>("getPool")
+        .template staticMethod<&ComponentPool::get>("get")
+        .template staticMethod<&ComponentPool::dispose>("dispose")
+        .template staticMethod<&ComponentPool::empty>("empty");
+})

@@ -53,5 +53,11 @@ void ListIteratingSystem::update(double time) {
 
 } // namespace ecs::tools
 
-LANG_REGISTER(ecs::tools::ListIteratingSystem, "ecs.tools.ListIteratingSystem", ecs::core::System,
-              [](auto& c) { c.template field<&ecs::tools::ListIteratingSystem::nodeList>("nodeList"); })
+LANG_REGISTER(ecs::tools::ListIteratingSystem, "ecs.tools.ListIteratingSystem", ecs::core::System, [](auto& c) {
+    using ecs::tools::ListIteratingSystem;
+    c.template field<&ListIteratingSystem::nodeList>("nodeList")
+        .template field<&ListIteratingSystem::nodeClass>("nodeClass")
+        .template field<&ListIteratingSystem::nodeUpdateFunction>("nodeUpdateFunction")
+        .template field<&ListIteratingSystem::nodeAddedFunction>("nodeAddedFunction")
+        .template field<&ListIteratingSystem::nodeRemovedFunction>("nodeRemovedFunction");
+})

@@ -196,6 +196,7 @@ using com::dravik::zantrovel::common::EntityCreator;
 
 LANG_REGISTER(EntityCreator, "com.dravik.zantrovel.common.EntityCreator", lang::Object, [](auto& c) {
     c.constructor()
+        .template field<&EntityCreator::engine>("engine")
         .template method<&EntityCreator::createScore>("createScore")
         .template method<&EntityCreator::createSplashScreen>("createSplashScreen")
         .template method<&EntityCreator::createBlood>("createBlood")

@@ -1,4 +1,5 @@
 #include "game/components/MotionControls.h"
+#include "platform/geom/PointObject.h"
 
 using com::dravik::zantrovel::components::MotionControls;
 
@@ -9,5 +10,6 @@ LANG_REGISTER(MotionControls, "com.dravik.zantrovel.components.MotionControls", 
         .template field<&MotionControls::forward>("forward")
         .template field<&MotionControls::back>("back")
         .template field<&MotionControls::accelerationRate>("accelerationRate")
-        .template field<&MotionControls::decelerationRate>("decelerationRate");
+        .template field<&MotionControls::decelerationRate>("decelerationRate")
+        .template field<&MotionControls::maxVelocity>("maxVelocity");
 })

@@ -19,5 +19,19 @@ BloodView::BloodView()
 
 } // namespace com::dravik::zantrovel::graphics
 
+namespace {
+
+// By name the frame lists are lists of Ints.
+std::vector<std::vector<int32_t>> frameListByName() {
+    std::vector<std::vector<int32_t>> lists;
+    for (const auto& frames : com::dravik::zantrovel::graphics::BloodView::frameList) {
+        lists.push_back(*frames);
+    }
+    return lists;
+}
+
+} // namespace
+
 LANG_REGISTER(com::dravik::zantrovel::graphics::BloodView, "com.dravik.zantrovel.graphics.BloodView",
-              com::dravik::SpriteAnimation, [](auto& c) { c.constructor(); })
+              com::dravik::SpriteAnimation,
+              [](auto& c) { c.constructor().template staticProperty<&frameListByName>("frameList"); })

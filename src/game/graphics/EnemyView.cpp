@@ -26,4 +26,7 @@ EnemyView::EnemyView()
 } // namespace com::dravik::zantrovel::graphics
 
 LANG_REGISTER(com::dravik::zantrovel::graphics::EnemyView, "com.dravik.zantrovel.graphics.EnemyView",
-              com::dravik::SpriteAnimation, [](auto& c) { c.constructor(); })
+              com::dravik::SpriteAnimation, [](auto& c) {
+                  using com::dravik::zantrovel::graphics::EnemyView;
+                  c.constructor().template staticField<&EnemyView::bmpList>("bmpList");
+              })

@@ -20,5 +20,8 @@ ObstacleView::ObstacleView() {
 using com::dravik::zantrovel::graphics::ObstacleView;
 
 LANG_REGISTER(ObstacleView, "com.dravik.zantrovel.graphics.ObstacleView", platform::display::Sprite, [](auto& c) {
-    c.constructor().template field<&ObstacleView::bmd>("bmd").template field<&ObstacleView::bmp>("bmp");
+    c.constructor()
+        .template field<&ObstacleView::bmd>("bmd")
+        .template field<&ObstacleView::bmp>("bmp")
+        .template staticField<&ObstacleView::bmpList>("bmpList");
 })

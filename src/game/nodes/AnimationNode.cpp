@@ -21,5 +21,6 @@ LANG_REGISTER(AnimationNode, "com.dravik.zantrovel.nodes.AnimationNode", ecs::co
     c.constructor()
         .template field<&AnimationNode::display>("display")
         .template field<&AnimationNode::animation>("animation")
+        .template staticField<&AnimationNode::_components>("_components")
         .template staticMethod<&AnimationNode::_getComponents>("_getComponents");
 })

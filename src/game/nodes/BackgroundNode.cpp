@@ -19,5 +19,6 @@ using com::dravik::zantrovel::nodes::BackgroundNode;
 LANG_REGISTER(BackgroundNode, "com.dravik.zantrovel.nodes.BackgroundNode", ecs::core::Node, [](auto& c) {
     c.constructor()
         .template field<&BackgroundNode::background>("background")
+        .template staticField<&BackgroundNode::_components>("_components")
         .template staticMethod<&BackgroundNode::_getComponents>("_getComponents");
 })

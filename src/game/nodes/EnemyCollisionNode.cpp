@@ -27,5 +27,6 @@ LANG_REGISTER(EnemyCollisionNode, "com.dravik.zantrovel.nodes.EnemyCollisionNode
         .template field<&EnemyCollisionNode::motion>("motion")
         .template field<&EnemyCollisionNode::tracking>("tracking")
         .template field<&EnemyCollisionNode::collision>("collision")
+        .template staticField<&EnemyCollisionNode::_components>("_components")
         .template staticMethod<&EnemyCollisionNode::_getComponents>("_getComponents");
 })

@@ -17,6 +17,8 @@ lang::Ref<ecs::ClassMap> GameNode::_getComponents() {
 using com::dravik::zantrovel::nodes::GameNode;
 
 LANG_REGISTER(GameNode, "com.dravik.zantrovel.nodes.GameNode", ecs::core::Node, [](auto& c) {
-    c.constructor().template field<&GameNode::state>("state").template staticMethod<&GameNode::_getComponents>(
-        "_getComponents");
+    c.constructor()
+        .template field<&GameNode::state>("state")
+        .template staticField<&GameNode::_components>("_components")
+        .template staticMethod<&GameNode::_getComponents>("_getComponents");
 })

@@ -23,5 +23,6 @@ LANG_REGISTER(HitCollisionNode, "com.dravik.zantrovel.nodes.HitCollisionNode", e
         .template field<&HitCollisionNode::hit>("hit")
         .template field<&HitCollisionNode::position>("position")
         .template field<&HitCollisionNode::collision>("collision")
+        .template staticField<&HitCollisionNode::_components>("_components")
         .template staticMethod<&HitCollisionNode::_getComponents>("_getComponents");
 })

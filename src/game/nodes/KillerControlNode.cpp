@@ -23,5 +23,6 @@ LANG_REGISTER(KillerControlNode, "com.dravik.zantrovel.nodes.KillerControlNode",
         .template field<&KillerControlNode::control>("control")
         .template field<&KillerControlNode::killer>("killer")
         .template field<&KillerControlNode::motion>("motion")
+        .template staticField<&KillerControlNode::_components>("_components")
         .template staticMethod<&KillerControlNode::_getComponents>("_getComponents");
 })

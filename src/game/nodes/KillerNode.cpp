@@ -25,5 +25,6 @@ LANG_REGISTER(KillerNode, "com.dravik.zantrovel.nodes.KillerNode", ecs::core::No
         .template field<&KillerNode::position>("position")
         .template field<&KillerNode::motion>("motion")
         .template field<&KillerNode::display>("display")
+        .template staticField<&KillerNode::_components>("_components")
         .template staticMethod<&KillerNode::_getComponents>("_getComponents");
 })

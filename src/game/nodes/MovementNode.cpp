@@ -21,5 +21,6 @@ LANG_REGISTER(MovementNode, "com.dravik.zantrovel.nodes.MovementNode", ecs::core
     c.constructor()
         .template field<&MovementNode::position>("position")
         .template field<&MovementNode::motion>("motion")
+        .template staticField<&MovementNode::_components>("_components")
         .template staticMethod<&MovementNode::_getComponents>("_getComponents");
 })

@@ -21,5 +21,6 @@ LANG_REGISTER(ObstacleCollisionNode, "com.dravik.zantrovel.nodes.ObstacleCollisi
     c.constructor()
         .template field<&ObstacleCollisionNode::obstacle>("obstacle")
         .template field<&ObstacleCollisionNode::position>("position")
+        .template staticField<&ObstacleCollisionNode::_components>("_components")
         .template staticMethod<&ObstacleCollisionNode::_getComponents>("_getComponents");
 })

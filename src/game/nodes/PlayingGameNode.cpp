@@ -21,5 +21,6 @@ LANG_REGISTER(PlayingGameNode, "com.dravik.zantrovel.nodes.PlayingGameNode", ecs
     c.constructor()
         .template field<&PlayingGameNode::game>("game")
         .template field<&PlayingGameNode::state>("state")
+        .template staticField<&PlayingGameNode::_components>("_components")
         .template staticMethod<&PlayingGameNode::_getComponents>("_getComponents");
 })

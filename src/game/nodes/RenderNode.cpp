@@ -31,5 +31,7 @@ LANG_REGISTER(RenderNode, "com.dravik.zantrovel.nodes.RenderNode", ecs::core::No
         .template field<&RenderNode::position>("position")
         .template field<&RenderNode::display>("display")
         .template property<&RenderNode::get_displayObject>("displayObject")
+        .template method<&RenderNode::get_displayObject>("get_displayObject")
+        .template staticField<&RenderNode::_components>("_components")
         .template staticMethod<&RenderNode::_getComponents>("_getComponents");
 })

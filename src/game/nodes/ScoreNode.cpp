@@ -21,5 +21,6 @@ LANG_REGISTER(ScoreNode, "com.dravik.zantrovel.nodes.ScoreNode", ecs::core::Node
     c.constructor()
         .template field<&ScoreNode::display>("display")
         .template field<&ScoreNode::score>("score")
+        .template staticField<&ScoreNode::_components>("_components")
         .template staticMethod<&ScoreNode::_getComponents>("_getComponents");
 })

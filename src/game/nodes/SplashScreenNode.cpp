@@ -19,5 +19,6 @@ using com::dravik::zantrovel::nodes::SplashScreenNode;
 LANG_REGISTER(SplashScreenNode, "com.dravik.zantrovel.nodes.SplashScreenNode", ecs::core::Node, [](auto& c) {
     c.constructor()
         .template field<&SplashScreenNode::splash>("splash")
+        .template staticField<&SplashScreenNode::_components>("_components")
         .template staticMethod<&SplashScreenNode::_getComponents>("_getComponents");
 })

@@ -82,6 +82,7 @@ LANG_REGISTER(CollisionSystem, "com.dravik.zantrovel.systems.CollisionSystem", e
         .template field<&CollisionSystem::hits>("hits")
         .template field<&CollisionSystem::enemies>("enemies")
         .template field<&CollisionSystem::games>("games")
+        .template field<&CollisionSystem::hitSounds>("hitSounds")
         .template field<&CollisionSystem::hitChannel>("hitChannel")
         .template method<&CollisionSystem::update>("update");
 })

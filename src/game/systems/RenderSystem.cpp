@@ -75,35 +75,52 @@ int32_t RenderSystem::sortByDepth(Node* first, Node* second) {
 
 void RenderSystem::update(double) {
     nodes->mergeSort(ecs::core::NodeList::Compare::bindWeak<&RenderSystem::sortByDepth>(this));
-    // Every view goes on top in list order, so the list order is the stacking order. Moving a view
-    // to the top moves all after it too, so the views that already stand in list order from the
-    // first one on stay where they are and only the rest move.
+    // The views in list order first, then placed: views lie apart in memory, and knowing the
+    // next ones ahead lets their loads overlap.
     m_views.clear();
-    size_t inPlace = 0;
+    m_positions.clear();
     try {
         for (Node* node = nodes->head.get(); node; node = node->next.get()) {
             auto& renderNode = static_cast<RenderNode&>(*node);
-            DisplayObject* view = viewOf(renderNode);
-            if (!view) {
-                continue;
-            }
-            const components::Position& position = *renderNode.position;
-            view->x = position.position.x;
-            view->y = position.position.y;
-            view->rotation = position.rotation * 180 / std::numbers::pi;
-            m_views.push_back(view);
-            if (inPlace + 1 == m_views.size() &&
-                (inPlace == 0 ? view->get_parent() == container.get()
-                              : DisplayObjectContainer::nextSibling(m_views[inPlace - 1]) == view)) {
-                ++inPlace;
-            }
-            if (view->get_parent() != container.get() && enclosesContainer(view)) {
-                break; // its addChild fails: the views after it are left as they are
+            if (DisplayObject* view = viewOf(renderNode)) {
+                m_views.push_back(view);
+                m_positions.push_back(renderNode.position.get());
             }
         }
     } catch (...) {
-        restack(inPlace);
+        placeAndStack();
         throw;
+    }
+    placeAndStack();
+}
+
+void RenderSystem::placeAndStack() {
+    // Every view goes on top in list order, so the list order is the stacking order. Moving a view
+    // to the top moves all after it too, so the views that already stand in list order from the
+    // first one on stay where they are and only the rest move.
+    constexpr size_t kAhead = 8;
+    size_t inPlace = 0;
+    for (size_t i = 0; i < m_views.size(); ++i) {
+        if (i + kAhead < m_views.size()) {
+            // The fields written and the sibling links read lie in the object's first lines.
+            const char* ahead = reinterpret_cast<const char*>(m_views[i + kAhead]);
+            __builtin_prefetch(ahead, 1);
+            __builtin_prefetch(ahead + 64, 1);
+            __builtin_prefetch(ahead + 128, 1);
+        }
+        DisplayObject* view = m_views[i];
+        const components::Position& position = *m_positions[i];
+        view->x = position.position.x;
+        view->y = position.position.y;
+        view->rotation = position.rotation * 180 / std::numbers::pi;
+        if (inPlace == i && (i == 0 ? view->get_parent() == container.get()
+                                    : DisplayObjectContainer::nextSibling(m_views[i - 1]) == view)) {
+            ++inPlace;
+        }
+        if (view->get_parent() != container.get() && enclosesContainer(view)) {
+            m_views.resize(i + 1); // its addChild fails: the views after it are left as they are
+            break;
+        }
     }
     restack(inPlace);
 }

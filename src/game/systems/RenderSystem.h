@@ -37,6 +37,8 @@ private:
     // The node's view as a display object: "Invalid Cast" for anything else, null for none. The
     // node keeps the view it last checked, so a view's class is looked at once, not every frame.
     static platform::display::DisplayObject* viewOf(com::dravik::zantrovel::nodes::RenderNode& node);
+    // Places this frame's views at their entities and stacks them.
+    void placeAndStack();
     // Puts the views from index inPlace on on top, then checks that the ones before stand right
     // below them; stackAll puts the first count views on top, the whole stacking as it was before.
     void restack(size_t inPlace);
@@ -45,6 +47,7 @@ private:
     bool enclosesContainer(const platform::display::DisplayObject* view) const;
 
     std::vector<platform::display::DisplayObject*> m_views; // this frame's views in list order
+    std::vector<const components::Position*> m_positions;   // their entities' positions
     // The lists whose signals call this system (they stay subscribed after removeFromEngine). The
     // signals do not own the system, so that it and a list never hold each other; it takes its
     // listeners off when it goes.

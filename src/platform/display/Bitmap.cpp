@@ -34,8 +34,7 @@ bool Bitmap::takeOwnChanges() {
         changed = true;
     }
     if (bitmapData) {
-        changed |= remember(m_drawnVersion, bitmapData->version()) |
-                   remember(m_drawnImage, static_cast<const device::Pixels*>(bitmapData->image().get()));
+        changed |= remember(m_drawnVersion, bitmapData->version()); // equal versions, equal pixels
     }
     return changed;
 }

@@ -24,7 +24,6 @@ private:
     // Held, so that another bitmap data made at the same address is not taken for this one.
     lang::Ref<BitmapData> m_drawnData;
     uint64_t m_drawnVersion = 0;
-    const device::Pixels* m_drawnImage = nullptr;
 };
 
 } // namespace platform::display

@@ -97,20 +97,24 @@ device::Affine DisplayObject::concatenatedTransform() const {
 }
 
 void DisplayObject::dispatchEvent(const lang::Ref<events::Event>& event) {
-    lang::Ref<DisplayObject> self(this);
+    auto self = lang::keepAlive(this);
     // The path is fixed before the first listener runs: moving objects in a listener does not change it.
-    std::vector<lang::Ref<DisplayObject>> ancestors;
+    struct Ancestor {
+        DisplayObject* object;
+        lang::Ref<DisplayObject> held; // none for one that lives by value: that is its owner's care
+    };
+    std::vector<Ancestor> ancestors;
     for (DisplayObject* p = m_parent; p; p = p->m_parent) {
-        ancestors.emplace_back(p);
+        ancestors.push_back({p, lang::keepAlive(p)});
     }
     event->target = self;
     for (auto it = ancestors.rbegin(); it != ancestors.rend(); ++it) {
-        (*it)->invokeListeners(*event, events::EventPhase::CAPTURING_PHASE);
+        it->object->invokeListeners(*event, events::EventPhase::CAPTURING_PHASE);
     }
     invokeListeners(*event, events::EventPhase::AT_TARGET);
     if (event->bubbles) {
-        for (auto& ancestor : ancestors) {
-            ancestor->invokeListeners(*event, events::EventPhase::BUBBLING_PHASE);
+        for (const Ancestor& ancestor : ancestors) {
+            ancestor.object->invokeListeners(*event, events::EventPhase::BUBBLING_PHASE);
         }
     }
 }

@@ -69,6 +69,7 @@ void OffscreenRenderer::beginFrame(int width, int height, uint32_t backgroundRgb
     if (!m_target || m_target->w != width || m_target->h != height) {
         m_scratch.reset();
         m_textures.clear();
+        m_blitter.clear();
         m_renderer.reset();
         m_target.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
         if (m_target) {
@@ -81,11 +82,29 @@ void OffscreenRenderer::beginFrame(int width, int height, uint32_t backgroundRgb
         }
     }
     m_textures.dropExpired();
+    m_blitter.dropExpired();
     setClip(std::nullopt);
+    if (m_drawing == Drawing::Fast) {
+        // Cleared with the first draw, unless that one covers every pixel anyway (a backdrop).
+        m_pendingClear = 0xFF000000u | (backgroundRgb & 0xFFFFFFu);
+        return;
+    }
     SDL_SetRenderDrawBlendMode(m_renderer.get(), SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(m_renderer.get(), (backgroundRgb >> 16) & 0xFF, (backgroundRgb >> 8) & 0xFF,
                            backgroundRgb & 0xFF, 0xFF);
     SDL_RenderClear(m_renderer.get());
+}
+
+void OffscreenRenderer::applyClear() const {
+    if (!m_pendingClear || !m_target) {
+        return;
+    }
+    auto* rows = static_cast<unsigned char*>(m_target->pixels);
+    for (int y = 0; y < m_target->h; ++y) {
+        std::fill_n(reinterpret_cast<uint32_t*>(rows + static_cast<size_t>(y) * m_target->pitch), m_target->w,
+                    *m_pendingClear);
+    }
+    m_pendingClear.reset();
 }
 
 void OffscreenRenderer::setClip(const std::optional<device::Rect>& clip) {
@@ -116,8 +135,8 @@ void OffscreenRenderer::drawImage(const device::Image& image, const device::Rect
         return;
     }
     const int alpha8 = edge(std::min(alpha, 1.0) * 255);
-    if (alpha8 == 0) {
-        return;
+    if (alpha8 == 0 || (m_clip && (m_clip->w <= 0 || m_clip->h <= 0))) {
+        return; // SDL takes a clip of no area for no clip at all
     }
     // The part of the source inside the image, placed where it lies in the source rectangle.
     const int sx = edge(source.x);
@@ -158,6 +177,24 @@ void OffscreenRenderer::drawImage(const device::Image& image, const device::Rect
     if (dst.w <= 0 || dst.h <= 0) {
         return;
     }
+    const draw::Blitter::Box partBox{part.x, part.y, part.w, part.h};
+    const draw::Blitter::Box dstBox{dst.x, dst.y, dst.w, dst.h};
+    if (m_drawing == Drawing::Fast && flip == SDL_FLIP_NONE && draw::Blitter::handles(partBox, dstBox)) {
+        SDL_RenderFlush(m_renderer.get()); // queued draws land first: they lie below this one
+        std::optional<draw::Blitter::Box> clip;
+        if (m_clip) {
+            clip = draw::Blitter::Box{m_clip->x, m_clip->y, m_clip->w, m_clip->h};
+        }
+        const draw::Blitter::Target target{static_cast<uint32_t*>(m_target->pixels), m_target->w, m_target->h,
+                                           m_target->pitch / static_cast<int>(sizeof(uint32_t))};
+        if (m_pendingClear && m_blitter.coversOpaquely(target, image, partBox, dstBox, clip, alpha8)) {
+            m_pendingClear.reset();
+        }
+        applyClear();
+        m_blitter.drawStretched(target, image, partBox, dstBox, clip, alpha8);
+        return;
+    }
+    applyClear();
     SDL_Texture* texture = m_textures.get(*m_renderer, image);
     if (!texture) {
         throw lang::Error("Cannot upload an image of " + std::to_string(image->width) + " x " +
@@ -195,6 +232,7 @@ void OffscreenRenderer::drawSampled(const device::Pixels& image, const SDL_Rect&
         return;
     }
     SDL_RenderFlush(m_renderer.get()); // queued draws land first: they lie below this one
+    applyClear();
     const double ia = t.d / det, ib = -t.b / det, ic = -t.c / det, id = t.a / det;
     auto* rows = static_cast<unsigned char*>(m_target->pixels);
     for (int y = y0; y < y1; ++y) {
@@ -234,6 +272,7 @@ void OffscreenRenderer::fillTriangles(std::span<const device::Vertex> triangles,
     if (!SDL_IntersectRect(&bounds, &area, &bounds)) {
         return;
     }
+    applyClear();
     // Opaque fills go straight to the target; translucent ones are offset into the scratch texture.
     const bool opaque = (argb >> 24) == 0xFF;
     const float dx = opaque ? 0.0f : static_cast<float>(-bounds.x);
@@ -280,6 +319,7 @@ void OffscreenRenderer::fillTranslucent(const SDL_Rect& bounds, uint32_t argb) {
 }
 
 void OffscreenRenderer::endFrame() {
+    applyClear();
     if (m_renderer) {
         SDL_RenderFlush(m_renderer.get());
     }
@@ -288,6 +328,7 @@ void OffscreenRenderer::endFrame() {
 device::Pixels OffscreenRenderer::capture() const {
     device::Pixels pixels;
     if (m_target) {
+        applyClear();
         SDL_RenderFlush(m_renderer.get());
         copyPixels(*m_target, pixels);
     }

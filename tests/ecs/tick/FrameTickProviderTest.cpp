@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <cstdint>
 #include <memory>
 #include <vector>
 #include "ecs/core/Engine.h"
@@ -24,7 +25,7 @@ protected:
     void TearDown() override { platform::Lib::reset(); }
 
     // Sets the clock so that the platform's timer reads `ms`.
-    void clockAt(int ms) { m_device->advance((ms + 0.5) / 1000.0 - m_device->now()); }
+    void clockAt(int64_t ms) { m_device->advance((ms + 0.5) / 1000.0 - m_device->now()); }
 
     void frame(Sprite& sprite) { sprite.dispatchEvent(lang::make<platform::events::Event>("enterFrame")); }
 
@@ -46,7 +47,7 @@ TEST_F(FrameTicks, DispatchTheMeasuredTimeBoundedThenAdjusted) {
         const char* name;
         double maximum;
         double adjustment;
-        std::vector<int> readings; // at start, then at each frame
+        std::vector<int64_t> readings; // ms on the clock at start, then at each frame
         std::vector<double> times;
     };
     const Row rows[] = {
@@ -56,6 +57,10 @@ TEST_F(FrameTicks, DispatchTheMeasuredTimeBoundedThenAdjusted) {
         {"bounded", 0.1, 1.0, {1000, 1250}, {0.1}},
         {"bounded, then doubled", 0.1, 2.0, {1000, 1250}, {0.2}},
         {"halved", 1e16, 0.5, {1000, 1020}, {0.01}},
+        // The timer wraps past 2^31 ms: the readings go from 2147483000 to -2147483296.
+        {"across the timer's wrap", 1e16, 1.0, {2147483000, 2147484000}, {1.0}},
+        {"across the wrap, bounded, then doubled", 0.1, 2.0, {2147483500, 2147483750}, {0.2}},
+        {"the second wrap", 1e16, 1.0, {4294967000, 4294967017}, {0.017}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

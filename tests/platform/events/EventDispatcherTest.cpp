@@ -117,6 +117,20 @@ TEST(EventDispatcher, OneThatLivesByValueDispatchesWithoutFreeingItself) {
     EXPECT_EQ(local.refCount(), 0);
 }
 
+TEST(EventDispatcher, ADisplayPathThatLivesByValueIsWalkedWithoutFreeingIt) {
+    platform::display::Sprite parent; // by value, like a member of its owner
+    auto child = lang::make<platform::display::Sprite>();
+    parent.addChild(child);
+    Log log;
+    parent.addEventListener("ping", logging(log, "capture"), true);
+    parent.addEventListener("ping", logging(log, "bubble"));
+    child->addEventListener("ping", logging(log, "child"));
+    child->dispatchEvent(lang::make<Event>("ping", platform::events::Bubbles::Yes));
+    parent.dispatchEvent(lang::make<Event>("ping"));
+    EXPECT_EQ(log, (Log{"capture", "child", "bubble", "bubble"}));
+    EXPECT_EQ(parent.refCount(), 0);
+}
+
 TEST(EventDispatcher, KeyboardEventsPassCaptureTargetAndBubblePhases) {
     using platform::display::Sprite;
     auto stage = lang::make<platform::display::Stage>(100, 100);
