@@ -219,15 +219,30 @@ void Blitter::sampled(const Target& target, const device::Pixels& image, const B
 template <bool shifted>
 void Blitter::runs(const Target& target, const ScaledCopy& copy, const Box& window, int copyX, int copyY) const {
     const int copyEnd = copyX + window.w;
-    for (int j = 0; j < window.h; ++j) {
-        uint32_t* out = rowOf(target, window.y + j) + window.x;
-        const uint32_t* in = copy.row(copyY + j) + copyX;
-        const ScaledCopy::Run* end = copy.runsEnd(copyY + j);
-        for (const ScaledCopy::Run* run = copy.runAt(copyY + j, copyX); run != end && run->start < copyEnd; ++run) {
+    for (int j = 0; j < window.h;) {
+        // Rows made from one source row share their runs: walk them once for all those rows.
+        const int y = copyY + j;
+        const int alike = std::min(copy.rowsAlike(y), window.h - j);
+        uint32_t* first = rowOf(target, window.y + j) + window.x;
+        const uint32_t* in = copy.row(y) + copyX;
+        const ScaledCopy::Run* end = copy.runsEnd(y);
+        for (const ScaledCopy::Run* run = copy.runAt(y, copyX); run != end && run->start < copyEnd; ++run) {
+            if (run->kind == ScaledCopy::Kind::Clear) {
+                continue;
+            }
             const int from = std::max(run->start, copyX) - copyX;
             const int to = std::min(run->start + run->length, copyEnd) - copyX;
-            if (run->kind == ScaledCopy::Kind::Opaque) {
-                if (to - from > kShortRun) {
+            for (int r = 0; r < alike; ++r) {
+                uint32_t* out = first + static_cast<size_t>(r) * static_cast<size_t>(target.pitch);
+                if (run->kind == ScaledCopy::Kind::Translucent) {
+                    for (int x = from; x < to; ++x) {
+                        if constexpr (shifted) {
+                            out[x] = blendShifted(out[x], in[x]);
+                        } else {
+                            out[x] = blendExact(out[x], in[x], 0xFF);
+                        }
+                    }
+                } else if (to - from > kShortRun) {
                     std::memcpy(out + from, in + from, static_cast<size_t>(to - from) * sizeof(uint32_t));
                 } else {
                     int x = from;
@@ -238,16 +253,9 @@ void Blitter::runs(const Target& target, const ScaledCopy& copy, const Box& wind
                         out[x] = in[x];
                     }
                 }
-            } else if (run->kind == ScaledCopy::Kind::Translucent) {
-                for (int x = from; x < to; ++x) {
-                    if constexpr (shifted) {
-                        out[x] = blendShifted(out[x], in[x]);
-                    } else {
-                        out[x] = blendExact(out[x], in[x], 0xFF);
-                    }
-                }
             }
         }
+        j += alike;
     }
 }
 

@@ -17,7 +17,8 @@ ScaledCopy::Kind kindOf(uint32_t argb) {
 ScaledCopy::ScaledCopy(const device::Pixels& source, int sx, int sy)
     : m_width(source.width * sx)
     , m_height(source.height * sy)
-    , m_indexWidth((m_width + kIndexStep - 1) / kIndexStep) {
+    , m_indexWidth((m_width + kIndexStep - 1) / kIndexStep)
+    , m_sy(sy) {
     m_pixels.resize(static_cast<size_t>(m_width) * m_height);
     m_rowEnd.reserve(static_cast<size_t>(m_height));
     m_index.reserve(static_cast<size_t>(m_height) * m_indexWidth);

@@ -28,6 +28,8 @@ public:
     // The run of row y that holds column x; the row's runs follow it up to runsEnd(y), without gaps.
     const Run* runAt(int y, int x) const;
     const Run* runsEnd(int y) const { return m_runs.data() + m_rowEnd[static_cast<size_t>(y)]; }
+    // How many rows from y on repeat y's source row (same pixels, same runs).
+    int rowsAlike(int y) const { return m_sy - y % m_sy; }
 
 private:
     static constexpr int kIndexStep = 32; // columns between entries of the run index
@@ -35,6 +37,7 @@ private:
     int m_width = 0;
     int m_height = 0;
     int m_indexWidth = 0;
+    int m_sy = 1;
     bool m_opaque = true;
     std::vector<uint32_t> m_pixels;
     std::vector<Run> m_runs;        // a source row's runs serve all sy rows made from it
