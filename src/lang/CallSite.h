@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <typeinfo>
 #include "lang/Class.h"
 #include "lang/Object.h"
@@ -22,10 +23,14 @@ public:
     template <class... A>
     Dynamic operator()(Object* target, const A&... args) {
         resolveFor(target);
-        const std::type_info& wanted = typeid(void(A...));
-        if (m_method && m_method->direct && (m_method->signature == &wanted || *m_method->signature == wanted)) {
-            auto direct = reinterpret_cast<Dynamic (*)(Object*, const A&...)>(m_method->direct);
-            return direct(m_method->isStatic ? nullptr : target, args...);
+        // An array or function argument would match a pointer parameter by its adjusted type
+        // while being passed as itself: those take the way through Dynamic.
+        if constexpr (((!std::is_array_v<A> && !std::is_function_v<A>)&&...)) {
+            const std::type_info& wanted = typeid(void(A...));
+            if (m_method && m_method->direct && (m_method->signature == &wanted || *m_method->signature == wanted)) {
+                auto direct = reinterpret_cast<Dynamic (*)(Object*, const A&...)>(m_method->direct);
+                return direct(m_method->isStatic ? nullptr : target, args...);
+            }
         }
         if constexpr (sizeof...(A) == 0) {
             return call(target);

@@ -277,6 +277,7 @@ TEST(MembersByName, NodesListsPoolsAndFamilies) {
                       {"nodePool", Access::Write},
                       {"engine", Access::Write},
                       {"newEntity", Access::Call, {Dynamic(entity)}},
+                      {"entities", Access::Read},
                       {"componentRemovedFromEntity", Access::Call, {Dynamic(entity), Dynamic(kMotion)}},
                       {"componentAddedToEntity", Access::Call, {Dynamic(entity), Dynamic(kMotion)}},
                       {"removeIfMatch", Access::Call, {Dynamic(entity)}},

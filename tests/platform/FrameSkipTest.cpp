@@ -134,6 +134,7 @@ TEST(FrameSkip, AFrameIsDrawnAgainWhenWhatItShowsChangedAndNeverShowsAStalePictu
         {"visible off", [&] { image->visible = false; }, true},
         {"visible on", [&] { image->visible = true; }, true},
         {"another bitmap data", [&] { image->bitmapData = picture(4, 4, 0xFF804020); }, true},
+        {"a pixel written", [&] { image->bitmapData->setPixel32(1, 2, 0xFF0000FF); }, true},
         {"graphics drawn", [&] { shape->graphics->drawRect(100, 50, 10, 10); }, true},
         {"graphics cleared", [&] { shape->graphics->clear(); }, true},
         {"graphics cleared again", [&] { shape->graphics->clear(); }, false},

@@ -4,6 +4,7 @@
 #include "lang/Error.h"
 #include "lang/Function.h"
 #include "lang/Ref.h"
+#include "lang/Array.h"
 
 namespace ecs::core {
 
@@ -154,9 +155,25 @@ void ComponentMatchingFamily::cleanUp() {
 
 } // namespace ecs::core
 
+namespace {
+
+// By name the map keyed by entity identity is a list of its [entity, node] pairs, in no order.
+lang::Ref<lang::Array> entitiesByName(const ecs::core::ComponentMatchingFamily& family) {
+    auto pairs = lang::make<lang::Array>();
+    family.entities.forEach([&](const ecs::core::Entity* entity, ecs::core::Node* node) {
+        pairs->items.emplace_back(lang::make<lang::Array>(std::vector<lang::Dynamic>{
+            lang::Dynamic(lang::Ref<ecs::core::Entity>(const_cast<ecs::core::Entity*>(entity))),
+            lang::Dynamic(lang::Ref<ecs::core::Node>(node))}));
+    });
+    return pairs;
+}
+
+} // namespace
+
 LANG_REGISTER(ecs::core::ComponentMatchingFamily, "ecs.core.ComponentMatchingFamily", ecs::core::IFamily, [](auto& c) {
     using ecs::core::ComponentMatchingFamily;
-    c.template field<&ComponentMatchingFamily::nodeClass>("nodeClass")
+    c.template property<&entitiesByName>("entities")
+        .template field<&ComponentMatchingFamily::nodeClass>("nodeClass")
         .template field<&ComponentMatchingFamily::components>("components")
         .template field<&ComponentMatchingFamily::nodePool>("nodePool")
         .template field<&ComponentMatchingFamily::engine>("engine")

@@ -7,9 +7,11 @@
 #include <SDL2/SDL.h>
 #include "XServer.h"
 #include "lang/Error.h"
+#include "platform/sdl/HardwareRenderer.h"
 #include "platform/sdl/KeyMap.h"
 #include "platform/sdl/OffscreenRenderer.h"
 #include "platform/sdl/SdlDevice.h"
+#include "platform/sdl/Subsystem.h"
 #include "platform/sdl/SystemLeaks.h"
 #include "platform/sdl/Window.h"
 
@@ -223,6 +225,21 @@ TEST_F(WindowDeviceTest, LargerAndSmallerWindowsShowTheOffscreenFrameOfTheirSize
         }
         EXPECT_EQ(differing, 0);
     }
+}
+
+TEST_F(WindowDeviceTest, OpenGlDrawnOnTheCpuIsNoHardwareRenderer) {
+    auto video = platform::sdl::Subsystem::acquire(platform::sdl::Subsystem::Kind::Video);
+    ASSERT_TRUE(video);
+    platform::sdl::Window window(SDL_CreateWindow("probe", 0, 0, 64, 64, SDL_WINDOW_HIDDEN));
+    ASSERT_TRUE(window);
+    platform::sdl::RendererHandle accelerated(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED));
+    if (!accelerated) {
+        GTEST_SKIP() << "no accelerated renderer on this display";
+    }
+    // Xvfb has no GPU: what SDL calls accelerated there is Mesa's software rasteriser.
+    EXPECT_TRUE(platform::sdl::isSoftwareRasteriser(*accelerated));
+    accelerated.reset();
+    EXPECT_FALSE(platform::sdl::openHardwareRenderer(*window));
 }
 
 TEST(KeyMap, SdlKeysGetThePlatformsCodes) {
