@@ -1,11 +1,16 @@
 // platform/Assets.cpp
 #include "platform/Assets.h"
 
+#include <algorithm>
+#include <array>
 #include <fstream>
 #include <initializer_list>
 #include <memory>
+#include <span>
+#include <utility>
 #include "lang/Error.h"
 #include "lang/Trace.h"
+#include "platform/AssetHeader.h"
 #include "platform/Lib.h"
 #include "platform/display/BitmapData.h"
 #include "platform/media/Sound.h"
@@ -54,14 +59,20 @@ std::string joinNames(std::initializer_list<AssetType> kinds) {
     return names;
 }
 
-// The path of a listed id of one of the kinds; otherwise a trace line and nothing.
-std::optional<std::string> lookUp(const std::string& id, std::initializer_list<AssetType> kinds,
-                                  const lang::PosInfos& pos) {
+// The state with its manifest filled, which happens before the first lookup.
+const State& manifest() {
     State& s = state();
     if (!s.initialized && s.initialize) {
         s.initialized = true;
         s.initialize();
     }
+    return s;
+}
+
+// The path of a listed id of one of the kinds; otherwise a trace line and nothing.
+std::optional<std::string> lookUp(const std::string& id, std::initializer_list<AssetType> kinds,
+                                  const lang::PosInfos& pos) {
+    const State& s = manifest();
     if (s.type && s.path) {
         auto type = s.type->find(id);
         auto path = s.path->find(id);
@@ -95,12 +106,31 @@ std::filesystem::path fileOf(const std::string& id, const std::string& relative)
     return Assets::root() / path;
 }
 
-std::vector<unsigned char> readFile(const std::string& id, const std::filesystem::path& file) {
+// Opens the file of an asset for reading; a missing, unreadable or non-regular file is an error.
+std::ifstream openFile(const std::string& id, const std::filesystem::path& file) {
+    std::error_code error;
+    const auto status = std::filesystem::status(file, error);
+    if (status.type() == std::filesystem::file_type::directory) {
+        throw lang::Error("Cannot load " + describe(id, file) + ": it is a folder, not a file");
+    }
+    if (std::filesystem::exists(status) && status.type() != std::filesystem::file_type::regular) {
+        throw lang::Error("Cannot load " + describe(id, file) + ": it is not a regular file");
+    }
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         throw lang::Error("Cannot load " + describe(id, file) + ": the file is missing or unreadable");
     }
-    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return in;
+}
+
+std::vector<unsigned char> readFile(const std::string& id, const std::filesystem::path& file) {
+    std::ifstream in = openFile(id, file);
+    std::vector<unsigned char> bytes;
+    try {
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    } catch (const std::exception& error) {
+        throw lang::Error("Cannot load " + describe(id, file) + ": reading it failed: " + error.what());
+    }
     if (in.bad()) {
         throw lang::Error("Cannot load " + describe(id, file) + ": reading it failed");
     }
@@ -115,12 +145,12 @@ device::Device& deviceFor(const std::string& id) {
     return *device;
 }
 
-// Runs a decoder; its failure becomes an error that names the id and the file.
+// Runs a decoder; its failure (out of memory too) becomes an error that names the id and the file.
 template <class Decode>
 auto decoded(const std::string& id, const std::filesystem::path& file, Decode decode) {
     try {
         return decode();
-    } catch (const lang::Error& error) {
+    } catch (const std::exception& error) {
         throw lang::Error("Cannot load " + describe(id, file) + ": " + error.what());
     }
 }
@@ -133,6 +163,30 @@ void Assets::registerManifest(void (*initialize)(), const PathMap& path, const T
     s.path = &path;
     s.type = &type;
     s.initialized = false;
+}
+
+void Assets::checkFiles() {
+    const State& s = manifest();
+    if (!s.path || !s.type) {
+        return;
+    }
+    std::vector<std::pair<std::string, std::string>> entries(s.path->begin(), s.path->end());
+    std::sort(entries.begin(), entries.end());
+    for (const auto& [id, relative] : entries) {
+        const auto kind = s.type->find(id);
+        if (kind == s.type->end()) {
+            continue;
+        }
+        const auto file = fileOf(id, relative);
+        std::ifstream in = openFile(id, file);
+        std::array<unsigned char, AssetHeader::kLength> head{};
+        in.read(reinterpret_cast<char*>(head.data()), head.size());
+        if (in.bad()) {
+            throw lang::Error("Cannot load " + describe(id, file) + ": reading it failed");
+        }
+        const std::span<const unsigned char> read(head.data(), static_cast<size_t>(in.gcount()));
+        decoded(id, file, [&] { AssetHeader::check(kind->second, read); });
+    }
 }
 
 lang::Ref<display::BitmapData> Assets::getBitmapData(const std::string& id, bool useCache) {
@@ -153,7 +207,7 @@ lang::Ref<display::BitmapData> Assets::getBitmapData(const std::string& id, bool
         auto& codecs = deviceFor(id).codecs();
         image = s.decodedImages.emplace(id, decoded(id, file, [&] { return codecs.decodeImage(bytes, id); })).first;
     }
-    auto bitmapData = lang::make<display::BitmapData>(image->second);
+    auto bitmapData = lang::make<display::BitmapData>(image->second, id);
     if (useCache) {
         s.images[id] = bitmapData;
     }

@@ -33,6 +33,10 @@ public:
     // The maps are the manifest's own; `initialize` fills them and is called before the first lookup.
     static void registerManifest(void (*initialize)(), const PathMap& path, const TypeMap& type);
 
+    // Checks every file of the manifest without decoding it: that it is a regular, readable file
+    // whose first bytes are of its kind (AssetHeader). The first failure, in the order of the ids,
+    // is a lang::Error naming the id and the file.
+    static void checkFiles();
     // With the cache, the same BitmapData for the same id; without it, a new BitmapData each time.
     // Either way the file is decoded once (until clearCache) and its pixels shared copy-on-write.
     static lang::Ref<display::BitmapData> getBitmapData(const std::string& id, bool useCache = true);

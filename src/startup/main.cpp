@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <exception>
 #include <memory>
+#include "platform/Assets.h"
 #include "platform/Lib.h"
 #include "platform/sdl/SdlDevice.h"
 #include "startup/ApplicationMain.h"
@@ -9,6 +10,8 @@
 int main() {
     int status = 0;
     try {
+        // A broken installation fails here, in a moment, rather than when a round first needs the file.
+        platform::Assets::checkFiles();
         platform::Lib::setDevice(std::make_unique<platform::sdl::SdlDevice>());
         ApplicationMain::main();
     } catch (const std::exception& error) {

@@ -1,12 +1,14 @@
 // support/SpriteAnimation.cpp
 #include "support/SpriteAnimation.h"
 
+#include <algorithm>
 #include <limits>
 #include <utility>
 #include "lang/Class.h"
 #include "lang/Trace.h"
-#include "lang/StringMap.h"
 #include "lang/Registration.h"
+#include "lang/StringMap.h"
+#include "support/ImageSizeReport.h"
 
 namespace com::dravik {
 
@@ -100,6 +102,9 @@ void SpriteAnimation::update(double time) {
 }
 
 void SpriteAnimation::play(std::optional<std::string> id) {
+    if (m_sheetChecked != spriteSheet.size()) {
+        checkSheet();
+    }
     // Every entry is visited, so of repeated ids the last one wins.
     for (const Animation& entry : spriteSheet) {
         if (!entry.id || !id || *entry.id != *id) {
@@ -145,6 +150,25 @@ void SpriteAnimation::showFrame() {
     const double cellHeight = times(spriteScale, spriteHeight);
     bmp->x = -static_cast<double>(times(times(currentColumn, spriteWidth), spriteScale)) + cellWidth * -0.5;
     bmp->y = -static_cast<double>(times(times(currentRow, spriteHeight), spriteScale)) + cellHeight * -0.5;
+}
+
+void SpriteAnimation::checkSheet() {
+    m_sheetChecked = spriteSheet.size();
+    if (spriteWidth <= 0 || spriteHeight <= 0) {
+        return;
+    }
+    int64_t columns = 0;
+    for (const Animation& entry : spriteSheet) {
+        if (!entry.frames) {
+            continue;
+        }
+        for (int32_t column : *entry.frames) {
+            columns = std::max<int64_t>(columns, int64_t{column} + 1);
+        }
+    }
+    if (columns > 0) {
+        ImageSizeReport::check(bmd.get(), columns * spriteWidth, (int64_t{currentRow} + 1) * spriteHeight);
+    }
 }
 
 } // namespace com::dravik

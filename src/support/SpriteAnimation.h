@@ -79,6 +79,10 @@ private:
     void advanceFrame(bool endStops);
     // Puts the current cell under the mask.
     void showFrame();
+    // Reports a sheet without every cell that the animations added so far show.
+    void checkSheet();
+
+    size_t m_sheetChecked = 0; // animations already checked against the sheet
 };
 
 } // namespace com::dravik

@@ -194,3 +194,80 @@ TEST(Assets, TheRootIsTheAssetsFolderBesideTheProgram) {
     const auto exe = std::filesystem::read_symlink("/proc/self/exe");
     EXPECT_EQ(Assets::root(), exe.parent_path() / "assets");
 }
+
+namespace {
+
+// Files that pass the start-up check; a row of the test below breaks one or two of them.
+Assets::PathMap s_goodPath;
+Assets::TypeMap s_goodType;
+
+void initializeGood() {
+    const std::pair<const char*, AssetType> entries[] = {
+        {"fonts/f.ttf", AssetType::FONT}, {"gfx/b.png", AssetType::IMAGE}, {"gfx/c.png", AssetType::IMAGE},
+        {"sfx/m.mp3", AssetType::MUSIC},  {"sfx/s.wav", AssetType::SOUND},
+    };
+    for (const auto& [id, type] : entries) {
+        s_goodPath[id] = id;
+        s_goodType[id] = type;
+    }
+}
+
+std::string pngHead(char widthHigh) {
+    return std::string("\x89PNG\r\n\x1A\n\0\0\0\x0DIHDR\0\0", 18) + widthHigh + std::string("\x10\0\0\0\x20", 5);
+}
+
+} // namespace
+
+TEST_F(AssetsTest, CheckFilesReadsOnlyHeadersAndNamesTheFirstBrokenFileById) {
+    using Break = std::function<void()>;
+    const Break folder = [this] {
+        std::filesystem::remove(root / "gfx/c.png");
+        std::filesystem::create_directories(root / "gfx/c.png");
+    };
+    struct Row {
+        const char* what;
+        Break breakFiles;
+        std::string error; // empty: passes
+    };
+    const Row rows[] = {
+        {"all good", [] {}, ""},
+        {"folder", folder,
+         "Cannot load asset \"gfx/c.png\" (file " + file("gfx/c.png") + "): it is a folder, not a file"},
+        {"missing", [this] { std::filesystem::remove(root / "sfx/s.wav"); },
+         "Cannot load asset \"sfx/s.wav\" (file " + file("sfx/s.wav") + "): the file is missing or unreadable"},
+        {"empty", [this] { write("gfx/b.png", ""); },
+         "Cannot load asset \"gfx/b.png\" (file " + file("gfx/b.png") + "): the file is empty"},
+        {"bomb", [this] { write("gfx/b.png", pngHead('\x4E')); },
+         "Cannot load asset \"gfx/b.png\" (file " + file("gfx/b.png") +
+             "): the image is 19984 x 32 pixels, beyond the limit of 8192 pixels a side and 64 MB decoded"},
+        {"garbled font", [this] { write("fonts/f.ttf", "garbage"); },
+         "Cannot load asset \"fonts/f.ttf\" (file " + file("fonts/f.ttf") + "): it is not a TrueType font"},
+        {"music and image broken: the first id",
+         [this] {
+             write("sfx/m.mp3", "garbage");
+             write("gfx/c.png", "garbage");
+         },
+         "Cannot load asset \"gfx/c.png\" (file " + file("gfx/c.png") + "): it is not a PNG image"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        std::filesystem::remove_all(root);
+        write("fonts/f.ttf", std::string("\0\1\0\0\0\x0A", 6));
+        write("gfx/b.png", pngHead('\0'));
+        write("gfx/c.png", pngHead('\0'));
+        write("sfx/m.mp3", "ID3\4");
+        write("sfx/s.wav", std::string("RIFF\x24\0\0\0WAVE", 12));
+        row.breakFiles();
+        s_goodPath.clear();
+        s_goodType.clear();
+        Assets::registerManifest(&initializeGood, s_goodPath, s_goodType);
+        if (row.error.empty()) {
+            EXPECT_NO_THROW(Assets::checkFiles());
+        } else {
+            EXPECT_THAT([] { Assets::checkFiles(); }, ThrowsMessage<lang::Error>(StrEq(row.error)));
+        }
+    }
+    // Loading a folder names the asset too, not only the start-up check.
+    folder();
+    EXPECT_THAT([] { Assets::getBitmapData("gfx/c.png", false); }, ThrowsMessage<lang::Error>(StrEq(rows[1].error)));
+}

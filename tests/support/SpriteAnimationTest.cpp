@@ -297,3 +297,30 @@ TEST(SpriteAnimation, ViewsAreDrivenByNameAndUpdateAllocatesNothing) {
     EXPECT_EQ(allocations, 0u);
     EXPECT_EQ(animation.currentColumn, 1); // 100 steps of a two-frame loop
 }
+
+TEST(SpriteAnimation, ASheetWithoutTheCellsItsAnimationsShowIsReportedOncePerAsset) {
+    auto sheetOf = [](const std::string& id, int width, int height) {
+        auto pixels = std::make_shared<platform::device::Pixels>();
+        pixels->width = width;
+        pixels->height = height;
+        pixels->argb.assign(static_cast<size_t>(width) * height, 0xFF000000u);
+        return lang::make<platform::display::BitmapData>(pixels, id);
+    };
+    auto played = [](const lang::Ref<platform::display::BitmapData>& bmd) {
+        testing::internal::CaptureStderr();
+        auto animation = lang::make<SpriteAnimation>(bmd, 40, 32, 2);
+        animation->addAnimation("stand", SpriteAnimation::frames({0, 1}), 5, true);
+        animation->addAnimation("hit", SpriteAnimation::frames({14, 15}), 10, true);
+        animation->play("stand");
+        animation->play("hit");
+        return testing::internal::GetCapturedStderr();
+    };
+    EXPECT_EQ(played(sheetOf("gfx/whole.png", 640, 32)), "") << "16 cells of 40 x 32";
+    EXPECT_EQ(played(sheetOf("gfx/dot.png", 1, 1)),
+              "Asset \"gfx/dot.png\" is 1 x 1 pixels, smaller than the 640 x 32 the game draws from it\n");
+    EXPECT_EQ(played(sheetOf("gfx/dot.png", 1, 1)), "") << "once per asset";
+    EXPECT_EQ(played(sheetOf("gfx/short.png", 640, 31)),
+              "Asset \"gfx/short.png\" is 640 x 31 pixels, smaller than the 640 x 32 the game draws from it\n");
+    EXPECT_EQ(played(sheetOf("", 1, 1)), "") << "a picture made by the program names no asset";
+    EXPECT_EQ(played(nullptr), "");
+}

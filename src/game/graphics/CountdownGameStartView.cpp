@@ -2,12 +2,15 @@
 
 #include "game/graphics/ScaledBitmap.h"
 #include "platform/Assets.h"
+#include "support/ImageSizeReport.h"
 
 namespace com::dravik::zantrovel::graphics {
 
 CountdownGameStartView::CountdownGameStartView()
     : bmd(platform::Assets::getBitmapData("gfx/intro.png", false))
-    , bmp(addScaledBitmap(*this, bmd)) {}
+    , bmp(addScaledBitmap(*this, bmd)) {
+    ImageSizeReport::check(bmd.get(), 400, 300); // the whole 800 x 600 stage at scale 2
+}
 
 } // namespace com::dravik::zantrovel::graphics
 

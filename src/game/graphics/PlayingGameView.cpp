@@ -2,12 +2,15 @@
 
 #include "game/graphics/ScaledBitmap.h"
 #include "platform/Assets.h"
+#include "support/ImageSizeReport.h"
 
 namespace com::dravik::zantrovel::graphics {
 
 PlayingGameView::PlayingGameView()
     : bmd(platform::Assets::getBitmapData("gfx/intro.png", false))
-    , bmp(addScaledBitmap(*this, bmd, Anchor::BottomCentre)) {}
+    , bmp(addScaledBitmap(*this, bmd, Anchor::BottomCentre)) {
+    ImageSizeReport::check(bmd.get(), 400, 300); // the whole 800 x 600 stage at scale 2
+}
 
 } // namespace com::dravik::zantrovel::graphics
 

@@ -3,6 +3,7 @@
 #include <utility>
 #include "game/graphics/ScaledBitmap.h"
 #include "platform/Assets.h"
+#include "support/ImageSizeReport.h"
 #include "platform/text/Font.h"
 
 namespace com::dravik::zantrovel::graphics {
@@ -29,6 +30,7 @@ lang::Ref<TextField> makeField(const lang::Ref<platform::text::TextFormat>& form
 ScoreView::ScoreView(const std::string& initialText) {
     bmd = platform::Assets::getBitmapData("gfx/panel.png", false);
     bmp = addScaledBitmap(*this, bmd);
+    ImageSizeReport::check(bmd.get(), 88, 14); // the panel under the two texts
 
     auto font = platform::Assets::getFont("fonts/visitor1.ttf");
     // Without the font the fields stay blank rather than failing.

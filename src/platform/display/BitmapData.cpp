@@ -1,10 +1,13 @@
 // platform/display/BitmapData.cpp
 #include "platform/display/BitmapData.h"
 
+#include <utility>
+
 namespace platform::display {
 
-BitmapData::BitmapData(device::Image image)
-    : m_image(std::move(image)) {}
+BitmapData::BitmapData(device::Image image, std::string assetId)
+    : m_image(std::move(image))
+    , m_assetId(std::move(assetId)) {}
 
 const device::Image& BitmapData::image() const {
     if (m_written) {

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include "lang/Object.h"
 #include "lang/Registration.h"
 #include "platform/device/Pixels.h"
@@ -14,7 +15,7 @@ namespace platform::display {
 // takes a copy of its own, so a write never shows anywhere else.
 class BitmapData : public lang::Object {
     LANG_CLASS(BitmapData)
-    explicit BitmapData(device::Image image = nullptr);
+    explicit BitmapData(device::Image image = nullptr, std::string assetId = {});
 
     int get_width() const { return m_image ? m_image->width : 0; }
     int get_height() const { return m_image ? m_image->height : 0; }
@@ -27,11 +28,14 @@ class BitmapData : public lang::Object {
     void setPixel32(int x, int y, uint32_t argb);
     // Counts the writes to the pixels: equal versions, equal pixels.
     uint64_t version() const { return m_version; }
+    // The asset it was loaded from; empty for a picture made by the program.
+    const std::string& assetId() const { return m_assetId; }
 
 private:
     mutable device::Image m_image;
     mutable std::shared_ptr<device::Pixels> m_written; // this object's own copy, while it is being written
     uint64_t m_version = 0;
+    std::string m_assetId;
 };
 
 } // namespace platform::display

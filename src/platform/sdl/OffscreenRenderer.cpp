@@ -135,8 +135,8 @@ void OffscreenRenderer::drawImage(const device::Image& image, const device::Rect
         return;
     }
     const int alpha8 = edge(std::min(alpha, 1.0) * 255);
-    if (alpha8 == 0 || (m_clip && (m_clip->w <= 0 || m_clip->h <= 0))) {
-        return; // SDL takes a clip of no area for no clip at all
+    if (alpha8 == 0) {
+        return;
     }
     // The part of the source inside the image, placed where it lies in the source rectangle.
     const int sx = edge(source.x);

@@ -3,6 +3,7 @@
 #include <climits>
 #include <SDL2/SDL_image.h>
 #include "lang/Error.h"
+#include "platform/AssetHeader.h"
 #include "platform/sdl/Handles.h"
 #include "platform/sdl/SdlError.h"
 #include "platform/sdl/SdlFontFace.h"
@@ -29,7 +30,17 @@ device::Image SdlCodecs::decodeImage(std::span<const unsigned char> bytes, const
     if (bytes.size() > INT_MAX) {
         throw lang::Error(failure + "the file is too large");
     }
-    Surface surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
+    // Only PNG, and its size read before decoding: a small file may declare a picture of gigabytes.
+    try {
+        AssetHeader::pngSize(bytes);
+    } catch (const lang::Error& error) {
+        throw lang::Error(failure + error.what());
+    }
+    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    Surface surface(source ? IMG_LoadPNG_RW(source) : nullptr);
+    if (source) {
+        SDL_RWclose(source);
+    }
     auto pixels = std::make_shared<device::Pixels>();
     if (!surface || !copyPixels(*surface, *pixels)) {
         throw lang::Error(failure + sdlError());

@@ -1,10 +1,11 @@
 #include "platform/sdl/Subsystem.h"
 
 #include <array>
+#include <cstdlib>
+#include <string>
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 #include <SDL2/SDL_ttf.h>
-#include "platform/sdl/SystemLeaks.h"
 
 namespace platform::sdl {
 
@@ -12,12 +13,49 @@ namespace {
 
 int s_running = 0; // parts started through us; SDL itself is shut down with the last one
 
-bool start(Subsystem::Kind kind) {
-    switch (kind) {
-    case Subsystem::Kind::Video: {
-        SystemLeaks ignored;
+bool isSet(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && *value;
+}
+
+// SDL tries its video drivers in turn, and the Wayland one writes an error line of its own when no
+// Wayland display is set. Unless a driver is asked for, SDL is offered only the desktop drivers whose
+// display is set: never the offscreen or dummy ones, whose windows nobody sees.
+bool startVideo() {
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if (asked && *asked) {
         return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     }
+    const bool x11 = isSet("DISPLAY");
+    const bool wayland = isSet("WAYLAND_DISPLAY");
+    if (!x11 && !wayland) {
+        SDL_SetError("neither DISPLAY nor WAYLAND_DISPLAY is set");
+        return false;
+    }
+    std::string drivers;
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+        const std::string driver = SDL_GetVideoDriver(i);
+        if ((driver == "x11" && x11) || (driver == "wayland" && wayland)) {
+            drivers += (drivers.empty() ? "" : ",") + driver;
+        }
+    }
+    if (drivers.empty()) {
+        SDL_SetError("SDL has no video driver for the display set");
+        return false;
+    }
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers.c_str(), SDL_HINT_DEFAULT);
+    const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    if (!started) {
+        SDL_SetError("the display could not be opened with the %s video driver", drivers.c_str());
+    }
+    return started;
+}
+
+bool start(Subsystem::Kind kind) {
+    switch (kind) {
+    case Subsystem::Kind::Video:
+        return startVideo();
     case Subsystem::Kind::Audio:
         return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     case Subsystem::Kind::Fonts:

@@ -80,6 +80,15 @@ TEST(Codecs, BadFilesFailNamingTheFile) {
                 ThrowsMessage<lang::Error>(StrEq("Cannot decode the image gfx/empty.png: the file is empty")));
     EXPECT_THAT([&] { codecs->decodeFont({}, "fonts/empty.ttf"); },
                 ThrowsMessage<lang::Error>(StrEq("Cannot decode the font fonts/empty.ttf: the file is empty")));
+    // A small file that declares a huge picture is refused before anything is decoded.
+    auto bomb = png;
+    for (size_t at : {16u, 20u}) {
+        std::memcpy(&bomb[at], "\0\0\x4E\x20", 4);
+    }
+    EXPECT_THAT(
+        [&] { codecs->decodeImage(bomb, "gfx/bomb.png"); },
+        ThrowsMessage<lang::Error>(StrEq("Cannot decode the image gfx/bomb.png: the image is 20000 x 20000 pixels, "
+                                         "beyond the limit of 8192 pixels a side and 64 MB decoded")));
     for (const auto* bytes : {&truncated, &garbage}) {
         EXPECT_THAT([&] { codecs->decodeImage(*bytes, "gfx/bad.png"); },
                     ThrowsMessage<lang::Error>(StartsWith("Cannot decode the image gfx/bad.png: ")));

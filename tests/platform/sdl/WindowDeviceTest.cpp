@@ -12,7 +12,6 @@
 #include "platform/sdl/OffscreenRenderer.h"
 #include "platform/sdl/SdlDevice.h"
 #include "platform/sdl/Subsystem.h"
-#include "platform/sdl/SystemLeaks.h"
 #include "platform/sdl/Window.h"
 
 using platform::device::InputEvent;
@@ -36,9 +35,6 @@ protected:
         if (!sdltest::XServer::isInstalled()) {
             GTEST_SKIP() << "Xvfb is not installed";
         }
-        // FIXME: two 56-byte blocks leak inside the X11 libraries in a way LeakSanitizer cannot attribute
-        // (frames without frame pointers); this ignores the whole test's allocations until that is pinned down.
-        systemLeaks = std::make_unique<platform::sdl::SystemLeaks>();
         server = std::make_unique<sdltest::XServer>(1024, 768);
         ASSERT_FALSE(server->display().empty()) << "Xvfb did not start";
         setenv("DISPLAY", server->display().c_str(), 1);
@@ -47,7 +43,6 @@ protected:
     void TearDown() override {
         device.reset();
         server.reset();
-        systemLeaks.reset();
         unsetenv("SDL_VIDEODRIVER");
     }
 
@@ -80,7 +75,6 @@ protected:
 
     std::shared_ptr<Pixels> checker =
         std::make_shared<Pixels>(Pixels{2, 2, {0xFFFF0000, 0xFF0000FF, 0xFF00FF00, 0x80000000}});
-    std::unique_ptr<platform::sdl::SystemLeaks> systemLeaks;
     std::unique_ptr<sdltest::XServer> server;
     std::unique_ptr<platform::sdl::SdlDevice> device = std::make_unique<platform::sdl::SdlDevice>();
     int stageWidth = 800;
