@@ -8,6 +8,8 @@
 #include <memory>
 #include <utility>
 #include <vector>
+#include "BenchManifest.h"
+#include "FrameCopyReference.h"
 #include "ecs/core/Engine.h"
 #include "game/common/EntityCreator.h"
 #include "game/common/GameConfig.h"
@@ -39,34 +41,13 @@ using lang::Ref;
 
 constexpr double kFrame = 1.0 / 61.0;
 
-platform::Assets::PathMap s_path;
-platform::Assets::TypeMap s_type;
-
-void fillManifest() {
-    using platform::AssetType;
-    const std::pair<const char*, AssetType> assets[] = {
-        {"gfx/blood.png", AssetType::IMAGE},          {"gfx/gamer01.png", AssetType::IMAGE},
-        {"gfx/gamer02.png", AssetType::IMAGE},        {"gfx/gamer03.png", AssetType::IMAGE},
-        {"gfx/gamer04.png", AssetType::IMAGE},        {"gfx/gamer05.png", AssetType::IMAGE},
-        {"gfx/intro.png", AssetType::IMAGE},          {"gfx/killer.png", AssetType::IMAGE},
-        {"gfx/panel.png", AssetType::IMAGE},          {"gfx/recinto.png", AssetType::IMAGE},
-        {"sfx/drel_zantrovel.wav", AssetType::SOUND}, {"sfx/hit1.wav", AssetType::SOUND},
-        {"sfx/hit3.wav", AssetType::SOUND},           {"sfx/splat.wav", AssetType::SOUND},
-        {"sfx/music3.mp3", AssetType::MUSIC},         {"fonts/visitor1.ttf", AssetType::FONT},
-    };
-    for (const auto& [id, type] : assets) {
-        s_path[id] = id;
-        s_type[id] = type;
-    }
-}
-
 // The game on an 800 x 600 stage, on its start screen or in a round that sends no waves.
 class Game {
 public:
     Game() {
         platform::Lib::setDevice(std::make_unique<platform::headless::HeadlessDevice>(
             nullptr, platform::sdl::makeCodecs(), platform::headless::HeadlessAudio::fixedDuration(1.0)));
-        platform::Assets::registerManifest(&fillManifest, s_path, s_type);
+        registerBenchManifest();
         // The benchmarks live one folder below the assets.
         platform::Assets::setRoot(std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() /
                                   "assets");
@@ -144,13 +125,7 @@ void drawFrames(benchmark::State& state, bool round, int enemies, int splashes) 
 
 // The reference: one 800 x 600 ARGB frame copied.
 static void BM_CopyFrameWithMemcpy(benchmark::State& state) {
-    std::vector<uint32_t> from(800 * 600, 0xFF336699u);
-    std::vector<uint32_t> to(800 * 600);
-    for (auto _ : state) {
-        std::memcpy(to.data(), from.data(), from.size() * sizeof(uint32_t));
-        benchmark::DoNotOptimize(to.data());
-        benchmark::ClobberMemory();
-    }
+    copyFrameWithMemcpy(state);
 }
 BENCHMARK(BM_CopyFrameWithMemcpy)->Unit(benchmark::kMicrosecond);
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <utility>
+#include "BenchManifest.h"
 #include "ecs/core/Engine.h"
 #include "game/common/EntityCreator.h"
 #include "game/common/GameConfig.h"
@@ -38,27 +39,6 @@ using lang::Ref;
 
 constexpr double kFrame = 1.0 / 61.0;
 
-platform::Assets::PathMap s_path;
-platform::Assets::TypeMap s_type;
-
-void fillManifest() {
-    using platform::AssetType;
-    const std::pair<const char*, AssetType> assets[] = {
-        {"gfx/blood.png", AssetType::IMAGE},          {"gfx/gamer01.png", AssetType::IMAGE},
-        {"gfx/gamer02.png", AssetType::IMAGE},        {"gfx/gamer03.png", AssetType::IMAGE},
-        {"gfx/gamer04.png", AssetType::IMAGE},        {"gfx/gamer05.png", AssetType::IMAGE},
-        {"gfx/intro.png", AssetType::IMAGE},          {"gfx/killer.png", AssetType::IMAGE},
-        {"gfx/panel.png", AssetType::IMAGE},          {"gfx/recinto.png", AssetType::IMAGE},
-        {"sfx/drel_zantrovel.wav", AssetType::SOUND}, {"sfx/hit1.wav", AssetType::SOUND},
-        {"sfx/hit3.wav", AssetType::SOUND},           {"sfx/splat.wav", AssetType::SOUND},
-        {"sfx/music3.mp3", AssetType::MUSIC},         {"fonts/visitor1.ttf", AssetType::FONT},
-    };
-    for (const auto& [id, type] : assets) {
-        s_path[id] = id;
-        s_type[id] = type;
-    }
-}
-
 enum class Crowd { Standing, Walking };
 
 // The game as its game class assembles it, in a running round that sends no more waves and
@@ -68,7 +48,7 @@ public:
     explicit Game(int enemies, Crowd crowd) {
         platform::Lib::setDevice(std::make_unique<platform::headless::HeadlessDevice>(
             nullptr, platform::sdl::makeCodecs(), platform::headless::HeadlessAudio::fixedDuration(1.0)));
-        platform::Assets::registerManifest(&fillManifest, s_path, s_type);
+        registerBenchManifest();
         // The benchmarks live one folder below the assets.
         platform::Assets::setRoot(std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() /
                                   "assets");

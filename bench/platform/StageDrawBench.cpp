@@ -2,6 +2,7 @@
 #include <cstring>
 #include <memory>
 #include <vector>
+#include "FrameCopyReference.h"
 #include "platform/Random.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Shape.h"
@@ -101,12 +102,6 @@ static void BM_CheckUnchangedFrameOfMaskedSprites(benchmark::State& state) {
 BENCHMARK(BM_CheckUnchangedFrameOfMaskedSprites)->Arg(130)->Arg(1100)->Unit(benchmark::kMicrosecond);
 
 static void BM_CopyOneFrameWithMemcpy(benchmark::State& state) {
-    std::vector<uint32_t> from(800 * 600, 0xFF336699u);
-    std::vector<uint32_t> to(800 * 600);
-    for (auto _ : state) {
-        std::memcpy(to.data(), from.data(), from.size() * sizeof(uint32_t));
-        benchmark::DoNotOptimize(to.data());
-        benchmark::ClobberMemory();
-    }
+    copyFrameWithMemcpy(state);
 }
 BENCHMARK(BM_CopyOneFrameWithMemcpy)->Unit(benchmark::kMicrosecond);
