@@ -15,6 +15,7 @@ ClassMap::ClassMap(const ClassMap& other)
 
 ClassMap& ClassMap::operator=(const ClassMap& other) {
     if (this != &other) {
+        ++m_revision;
         h = other.h;
         m_keyBits = other.m_keyBits;
         m_index =
@@ -31,6 +32,7 @@ lang::Dynamic ClassMap::get(const lang::Class& key) const {
 }
 
 void ClassMap::set(const lang::Class& key, lang::Dynamic value) {
+    ++m_revision;
     size_t index = indexOf(key);
     if (index != kAbsent) {
         h[index].value = std::move(value);
@@ -56,6 +58,7 @@ bool ClassMap::remove(const lang::Class& key) {
     if (index == kAbsent) {
         return false;
     }
+    ++m_revision;
     size_t last = h.size() - 1;
     if (index != last) {
         h[index] = std::move(h[last]);

@@ -71,6 +71,9 @@ class ClassMap final : public lang::Object {
     const Entry& entryAt(size_t index) const { return h[index]; }
     // The keyBit of every key: a class with a bit of its own is a key exactly when its bit is set.
     uint64_t keyBits() const { return m_keyBits; }
+    // Changes with every set, remove and assignment, so that what was derived from the entries
+    // can tell it is out of date.
+    uint32_t revision() const { return m_revision; }
 
 private:
     static constexpr size_t kAbsent = static_cast<size_t>(-1);
@@ -92,6 +95,7 @@ private:
     std::vector<Entry, SlabAllocator<Entry>> h;                              // the entries, in no particular order
     std::unique_ptr<std::unordered_map<const lang::Class*, size_t>> m_index; // made when the map grows large
     uint64_t m_keyBits = 0;
+    uint32_t m_revision = 0;
 };
 
 } // namespace ecs

@@ -31,10 +31,6 @@ ComponentMatchingFamily::~ComponentMatchingFamily() {
     s_takenMemberBits &= ~m_memberBit;
 }
 
-bool ComponentMatchingFamily::mayHold(const Entity* entity) const {
-    return !m_memberBit || (entity->m_familyBits & m_memberBit);
-}
-
 void ComponentMatchingFamily::init() {
     nodeList = lang::make<NodeList>();
     entities = ProbeMap<const Entity*, Node>();
@@ -80,7 +76,7 @@ void ComponentMatchingFamily::removeEntity(Entity* entity) {
 
 void ComponentMatchingFamily::addIfMatch(Entity* entity) {
     // Most entities lack a required class: the key bits tell without a search.
-    if ((entity->components.keyBits() & m_requiredBits) != m_requiredBits) {
+    if (!mayMatch(*entity)) {
         return;
     }
     if (!m_bitsDecide) {
@@ -90,7 +86,7 @@ void ComponentMatchingFamily::addIfMatch(Entity* entity) {
             }
         }
     }
-    if (mayHold(entity) && entities.has(entity)) {
+    if (mayHold(*entity) && entities.has(entity)) {
         return;
     }
     auto self = lang::keepAlive(this);
@@ -118,7 +114,7 @@ void ComponentMatchingFamily::addIfMatch(Entity* entity) {
 }
 
 void ComponentMatchingFamily::removeIfMatch(Entity* entity) {
-    Node* found = mayHold(entity) ? entities.take(entity) : nullptr;
+    Node* found = mayHold(*entity) ? entities.take(entity) : nullptr;
     if (!found) {
         return;
     }

@@ -43,9 +43,14 @@ class ComponentMatchingFamily final : public IFamily {
     void newEntity(Entity* entity) override;
     void init();
 
-private:
-    bool mayHold(const Entity* entity) const;
+    // False when the entity surely lacks a required class (addIfMatch would do nothing), by key bits.
+    bool mayMatch(const Entity& entity) const {
+        return (entity.components.keyBits() & m_requiredBits) == m_requiredBits;
+    }
+    // False when the entity surely has no node here (removeIfMatch would do nothing).
+    bool mayHold(const Entity& entity) const { return !m_memberBit || (entity.m_familyBits & m_memberBit); }
 
+private:
     struct Requirement {
         const lang::Class* componentClass;
         const lang::Class::Field* field; // the node field that receives it, resolved once

@@ -29,9 +29,9 @@ class SignalBase : public lang::Object {
 
     lang::IntrusiveList<Node> listeners;
     int32_t numListeners = 0;
+    bool dispatching = false;
     ListenerNodePool<Listener> listenerNodePool;
     lang::IntrusiveList<Node> toAdd;
-    bool dispatching = false;
 
     GenericListIterator<Node> iterator() const { return GenericListIterator<Node>(listeners.head); }
 
@@ -46,7 +46,11 @@ class SignalBase : public lang::Object {
         listenerNodePool.forgetCachedLinks();
     }
 
-    void remove(const Listener& listener) {
+    void remove(const Listener& listener) { removeInto(listener, listenerNodePool); }
+
+    // As remove; outside a dispatch the entry goes to `spare`, a pool of the caller's that will
+    // add listeners again, instead of to this signal's own.
+    void removeInto(const Listener& listener, ListenerNodePool<Listener>& spare) {
         lang::IntrusiveList<Node>* list = &listeners;
         Node* found = find(listeners, listener);
         if (!found) {
@@ -60,7 +64,7 @@ class SignalBase : public lang::Object {
         if (dispatching) {
             listenerNodePool.cache(std::move(node));
         } else {
-            listenerNodePool.dispose(std::move(node));
+            spare.dispose(std::move(node));
         }
         --numListeners;
     }
@@ -80,11 +84,14 @@ class SignalBase : public lang::Object {
         addNode(std::move(node));
     }
 
-    void add(const Listener& listener) {
+    void add(const Listener& listener) { addFrom(listener, listenerNodePool); }
+
+    // As add, with the entry taken from `spare`.
+    void addFrom(const Listener& listener, ListenerNodePool<Listener>& spare) {
         if (nodeExists(listener)) {
             return;
         }
-        lang::Ref<Node> node = listenerNodePool.get();
+        lang::Ref<Node> node = spare.get();
         node->listener = listener;
         addNode(std::move(node));
     }
@@ -106,12 +113,18 @@ class SignalBase : public lang::Object {
     void startDispatch() { dispatching = true; }
 
 protected:
-    // The walk of every dispatch. It allocates nothing.
+    // Nothing to call, nothing pending, nothing cached: most signals of entities and nodes are idle.
     template <class... Args>
     void dispatchWith(const Args&... args) {
-        if (!listeners.head && !dispatching) {
-            return; // nothing to call, nothing pending, nothing cached
+        if (listeners.head || dispatching) {
+            walk(args...);
         }
+    }
+
+private:
+    // The walk of every dispatch. It allocates nothing.
+    template <class... Args>
+    void walk(const Args&... args) {
         auto self = lang::keepAlive(this);
         startDispatch();
         try {
@@ -137,7 +150,6 @@ protected:
         endDispatch();
     }
 
-private:
     static Node* find(const lang::IntrusiveList<Node>& list, const Listener& listener) {
         for (Node* node = list.head.get(); node; node = node->next.get()) {
             if (node->listener == listener) {
