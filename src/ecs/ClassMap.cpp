@@ -41,7 +41,7 @@ void ClassMap::set(const lang::Class& key, lang::Dynamic value) {
     if (h.empty()) {
         h.reserve(4); // an entity's few components without growing step by step
     }
-    h.push_back({&key, std::move(value)});
+    h.emplace_back(&key, std::move(value));
     m_keyBits |= key.keyBit();
     if (m_index) {
         m_index->emplace(&key, h.size() - 1);

@@ -10,12 +10,14 @@
 #include "ecs/ClassMap.h"
 #include "ecs/signals/Signal2.h"
 #include "ecs/Slab.h"
+#include "ecs/SlabAllocator.h"
 #include "lang/Ref.h"
 #include "lang/Registration.h"
 
 namespace ecs::core {
 
 class Engine;
+class Node;
 
 // A named bag of components, at most one per component class, that announces every change.
 // The entity owns its components; its engine list links it through `previous` and `next`.
@@ -84,8 +86,16 @@ private:
     mutable std::string m_name; // empty until asked for while the name is automatic
     int32_t m_number = 0;
     bool m_automatic = false;
-    Engine* m_engine = nullptr;   // the engine whose list holds the entity
-    uint64_t m_familyBits = 0;    // the member bits of the families that may hold it
+    // Its node in a family that has a member bit; `family` tells a family that since forgot it.
+    struct FamilyNode {
+        uint64_t bit;
+        uint64_t family;
+        Node* node;
+    };
+
+    Engine* m_engine = nullptr; // the engine whose list holds the entity
+    uint64_t m_familyBits = 0;  // the member bits of the families that may hold it
+    std::vector<FamilyNode, SlabAllocator<FamilyNode>> m_familyNodes; // one for each of those bits
     size_t m_nameSlot = SIZE_MAX; // its place among the arrivals of an engine's name index
     static int64_t s_highestNumber;
     static bool s_numbersRepeat;
