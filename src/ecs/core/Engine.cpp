@@ -8,16 +8,15 @@
 
 namespace ecs::core {
 
-template <class Tell>
-void Engine::tellFamilies(Entity& entity, Until until, bool (ComponentMatchingFamily::*concerned)(const Entity&) const,
-                          Tell tell) {
+template <bool (ComponentMatchingFamily::*Concerned)(const Entity&) const, class Tell>
+void Engine::tellFamilies(Entity& entity, Until until, Tell tell) {
     for (size_t i = 0; i < families.size() && (until == Until::End || entity.m_engine == this); ++i) {
         FamilySlot slot = familySlot(i);
         if (!slot.family) {
             tell(*familyAt(i));
         } else if (!slot.matching) {
             tell(*slot.family);
-        } else if ((slot.matching->*concerned)(entity)) {
+        } else if ((slot.matching->*Concerned)(entity)) {
             tell(*slot.matching);
         }
     }
@@ -25,7 +24,10 @@ void Engine::tellFamilies(Entity& entity, Until until, bool (ComponentMatchingFa
 
 Engine::Engine()
     : familyClass(&ComponentMatchingFamily::staticClass())
-    , m_familySlotsRevision(families.revision() - 1) {}
+    , m_familySlotsRevision(families.revision() - 1)
+    , m_onComponentAdded(ComponentListener::bindWeak<&Engine::componentAdded>(this))
+    , m_onComponentRemoved(ComponentListener::bindWeak<&Engine::componentRemoved>(this))
+    , m_onNameChanged(NameListener::bindWeak<&Engine::entityNameChanged>(this)) {}
 
 Engine::~Engine() {
     // Entities may outlive the engine: take the engine's listeners off them.
@@ -89,19 +91,19 @@ void Engine::addEntity(lang::Ref<Entity> entity) {
     entityList.add(entity);
     entity->m_engine = this;
     entityNames.insertNameOf(entity.get());
-    entity->componentAdded.addFrom(ComponentListener::bindWeak<&Engine::componentAdded>(this), m_componentHooks);
-    entity->componentRemoved.addFrom(ComponentListener::bindWeak<&Engine::componentRemoved>(this), m_componentHooks);
-    entity->nameChanged.addFrom(NameListener::bindWeak<&Engine::entityNameChanged>(this), m_nameHooks);
+    entity->componentAdded.addFrom(m_onComponentAdded, m_componentAddedEntries);
+    entity->componentRemoved.addFrom(m_onComponentRemoved, m_componentRemovedEntries);
+    entity->nameChanged.addFrom(m_onNameChanged, m_nameChangedEntries);
     // A family's listeners may take the entity out again: the families after it then hear no more.
-    tellFamilies(*entity, Until::EntityLeaves, &ComponentMatchingFamily::mayMatch,
-                 [&](auto& family) { family.newEntity(entity.get()); });
+    tellFamilies<&ComponentMatchingFamily::mayMatch>(*entity, Until::EntityLeaves,
+                                                     [&](auto& family) { family.newEntity(entity.get()); });
     entityAdded.dispatch(entity.get());
 }
 
 void Engine::unhook(Entity* entity) {
-    entity->componentAdded.removeInto(ComponentListener::bindWeak<&Engine::componentAdded>(this), m_componentHooks);
-    entity->componentRemoved.removeInto(ComponentListener::bindWeak<&Engine::componentRemoved>(this), m_componentHooks);
-    entity->nameChanged.removeInto(NameListener::bindWeak<&Engine::entityNameChanged>(this), m_nameHooks);
+    entity->componentAdded.removeInto(m_onComponentAdded, m_componentAddedEntries);
+    entity->componentRemoved.removeInto(m_onComponentRemoved, m_componentRemovedEntries);
+    entity->nameChanged.removeInto(m_onNameChanged, m_nameChangedEntries);
 }
 
 void Engine::refreshFamilySlots() {
@@ -121,8 +123,8 @@ void Engine::removeEntity(lang::Ref<Entity> entity) {
     }
     entity->m_engine = nullptr; // a nested removal of the same entity does nothing
     unhook(entity.get());
-    tellFamilies(*entity, Until::End, &ComponentMatchingFamily::mayHold,
-                 [&](auto& family) { family.removeEntity(entity.get()); });
+    tellFamilies<&ComponentMatchingFamily::mayHold>(*entity, Until::End,
+                                                    [&](auto& family) { family.removeEntity(entity.get()); });
     entityNames.eraseNameOf(*entity);
     entityList.remove(entity.get());
     entityRemoved.dispatch(entity.get());
@@ -146,13 +148,13 @@ void Engine::removeAllEntities() {
 }
 
 void Engine::componentAdded(Entity* entity, const lang::Class& componentClass) {
-    tellFamilies(*entity, Until::EntityLeaves, &ComponentMatchingFamily::mayMatch,
-                 [&](auto& family) { family.componentAddedToEntity(entity, componentClass); });
+    tellFamilies<&ComponentMatchingFamily::mayMatch>(
+        *entity, Until::EntityLeaves, [&](auto& family) { family.componentAddedToEntity(entity, componentClass); });
 }
 
 void Engine::componentRemoved(Entity* entity, const lang::Class& componentClass) {
-    tellFamilies(*entity, Until::EntityLeaves, &ComponentMatchingFamily::mayHold,
-                 [&](auto& family) { family.componentRemovedFromEntity(entity, componentClass); });
+    tellFamilies<&ComponentMatchingFamily::mayHold>(
+        *entity, Until::EntityLeaves, [&](auto& family) { family.componentRemovedFromEntity(entity, componentClass); });
 }
 
 lang::Ref<NodeList> Engine::getNodeList(const lang::Class& nodeClass) {

@@ -87,16 +87,19 @@ private:
     enum class Until { EntityLeaves, End };
     // Tells each family in order, passing over the ComponentMatchingFamilies that `concerned` rules
     // out for the entity.
-    template <class Tell>
-    void tellFamilies(Entity& entity, Until until, bool (ComponentMatchingFamily::*concerned)(const Entity&) const,
-                      Tell tell);
+    template <bool (ComponentMatchingFamily::*Concerned)(const Entity&) const, class Tell>
+    void tellFamilies(Entity& entity, Until until, Tell tell);
     void unhook(Entity* entity);
 
     std::vector<FamilySlot> m_familySlots;
     uint32_t m_familySlotsRevision = 0;
-    // The entries of the engine's listeners on its entities, reused from one entity to the next.
-    signals::ListenerNodePool<ComponentListener> m_componentHooks;
-    signals::ListenerNodePool<NameListener> m_nameHooks;
+    // The engine's listeners on its entities, bound once, and their entries between entities.
+    ComponentListener m_onComponentAdded;
+    ComponentListener m_onComponentRemoved;
+    NameListener m_onNameChanged;
+    signals::ListenerNodePool<ComponentListener> m_componentAddedEntries;
+    signals::ListenerNodePool<ComponentListener> m_componentRemovedEntries;
+    signals::ListenerNodePool<NameListener> m_nameChangedEntries;
 };
 
 } // namespace ecs::core

@@ -56,6 +56,16 @@ class ListenerNodePool final : public lang::Object {
         push(m_free, std::move(node));
     }
 
+    // As dispose, but the entry keeps its listener: for a pool whose entries go back to the same
+    // listener (one that holds nothing).
+    void disposeKeepingListener(lang::Ref<Node> node) {
+        node->once = false;
+        node->next = nullptr;
+        node->previous = nullptr;
+        node->m_cached = false;
+        push(m_free, std::move(node));
+    }
+
     lang::Ref<Node> get() { return m_free ? pop(m_free) : lang::make<Node>(); }
 
     // Cuts the kept link of every cached entry: the entries it led to are being freed.

@@ -46,11 +46,7 @@ class SignalBase : public lang::Object {
         listenerNodePool.forgetCachedLinks();
     }
 
-    void remove(const Listener& listener) { removeInto(listener, listenerNodePool); }
-
-    // As remove; outside a dispatch the entry goes to `spare`, a pool of the caller's that will
-    // add listeners again, instead of to this signal's own.
-    void removeInto(const Listener& listener, ListenerNodePool<Listener>& spare) {
+    void remove(const Listener& listener) {
         lang::IntrusiveList<Node>* list = &listeners;
         Node* found = find(listeners, listener);
         if (!found) {
@@ -64,8 +60,30 @@ class SignalBase : public lang::Object {
         if (dispatching) {
             listenerNodePool.cache(std::move(node));
         } else {
-            spare.dispose(std::move(node));
+            listenerNodePool.dispose(std::move(node));
         }
+        --numListeners;
+    }
+
+    // For one listener that goes on and off many signals (an engine's on its entities): as add and
+    // remove, with the entry kept in `spare`, a pool of the caller's for this listener alone,
+    // between uses instead of in this signal's pool.
+    void addFrom(const Listener& listener, ListenerNodePool<Listener>& spare) {
+        if (nodeExists(listener)) {
+            return;
+        }
+        lang::Ref<Node> node = spare.get();
+        if (!(node->listener == listener)) {
+            node->listener = listener;
+        }
+        addNode(std::move(node));
+    }
+    void removeInto(const Listener& listener, ListenerNodePool<Listener>& spare) {
+        if (dispatching || !listeners.head || !(listeners.head->listener == listener)) {
+            remove(listener); // not at the head, where the engine's mostly is; or walked now
+            return;
+        }
+        spare.disposeKeepingListener(listeners.takeFront());
         --numListeners;
     }
 
@@ -84,14 +102,11 @@ class SignalBase : public lang::Object {
         addNode(std::move(node));
     }
 
-    void add(const Listener& listener) { addFrom(listener, listenerNodePool); }
-
-    // As add, with the entry taken from `spare`.
-    void addFrom(const Listener& listener, ListenerNodePool<Listener>& spare) {
+    void add(const Listener& listener) {
         if (nodeExists(listener)) {
             return;
         }
-        lang::Ref<Node> node = spare.get();
+        lang::Ref<Node> node = listenerNodePool.get();
         node->listener = listener;
         addNode(std::move(node));
     }
