@@ -57,6 +57,8 @@ class ClassMap final : public lang::Object {
     lang::Dynamic get(const lang::Class& key) const;
     void set(const lang::Class& key, lang::Dynamic value);
     bool exists(const lang::Class& key) const { return indexOf(key) != kAbsent; }
+    // As set with an object, for a key the caller knows is absent: no search, no value moved about.
+    void insertObject(const lang::Class& key, const lang::Ref<lang::Object>& object);
     bool remove(const lang::Class& key);
     KeyIterator keys() const { return KeyIterator(*this); }
     ValueIterator iterator() const { return ValueIterator(*this); }
@@ -79,6 +81,8 @@ private:
     static constexpr size_t kAbsent = static_cast<size_t>(-1);
     static constexpr size_t kLinearLimit = 12;
 
+    // Takes the entry just appended into the key bits and the hash index.
+    void indexAdded(const lang::Class& key);
     size_t indexOf(const lang::Class& key) const {
         if (!m_index) {
             for (size_t i = 0; i < h.size(); ++i) {

@@ -64,12 +64,8 @@ Node* ComponentMatchingFamily::nodeOf(const Entity& entity) const {
     if (!(entity.m_familyBits & m_memberBit)) {
         return nullptr;
     }
-    for (const Entity::FamilyNode& held : entity.m_familyNodes) {
-        if (held.bit == m_memberBit) {
-            return held.family == m_id ? held.node : nullptr;
-        }
-    }
-    return nullptr;
+    const Entity::FamilyNode* held = entity.familyNode(m_memberBit);
+    return held && held->family == m_id ? held->node : nullptr;
 }
 
 void ComponentMatchingFamily::enter(Entity& entity, Node* node) {
@@ -77,17 +73,15 @@ void ComponentMatchingFamily::enter(Entity& entity, Node* node) {
         entities.set(&entity, node);
         return;
     }
-    entity.m_familyBits |= m_memberBit;
-    for (Entity::FamilyNode& held : entity.m_familyNodes) {
-        if (held.bit == m_memberBit) {
-            held = {m_memberBit, m_id, node}; // left by a family that forgot the entity
-            return;
-        }
+    const Entity::FamilyNode entered{m_memberBit, m_id, node};
+    if (!(entity.m_familyBits & m_memberBit)) {
+        entity.m_familyBits |= m_memberBit;
+        entity.addFamilyNode(entered);
+    } else if (Entity::FamilyNode* held = entity.familyNode(m_memberBit)) {
+        *held = entered; // left by a family that forgot the entity
+    } else {
+        entity.addFamilyNode(entered);
     }
-    if (entity.m_familyNodes.empty()) {
-        entity.m_familyNodes.reserve(4);
-    }
-    entity.m_familyNodes.push_back({m_memberBit, m_id, node});
 }
 
 Node* ComponentMatchingFamily::takeNodeOf(Entity& entity) {
@@ -97,21 +91,14 @@ Node* ComponentMatchingFamily::takeNodeOf(Entity& entity) {
     if (!(entity.m_familyBits & m_memberBit)) {
         return nullptr;
     }
-    auto& held = entity.m_familyNodes;
-    for (size_t i = 0; i < held.size(); ++i) {
-        if (held[i].bit != m_memberBit) {
-            continue;
-        }
-        if (held[i].family != m_id) {
-            return nullptr;
-        }
-        Node* node = held[i].node;
-        held[i] = held.back();
-        held.pop_back();
-        entity.m_familyBits &= ~m_memberBit;
-        return node;
+    Entity::FamilyNode* held = entity.familyNode(m_memberBit);
+    if (!held || held->family != m_id) {
+        return nullptr;
     }
-    return nullptr;
+    Node* node = held->node;
+    entity.removeFamilyNode(held);
+    entity.m_familyBits &= ~m_memberBit;
+    return node;
 }
 
 void ComponentMatchingFamily::newEntity(Entity* entity) {
