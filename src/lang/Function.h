@@ -23,6 +23,11 @@ struct MemberOf<R (C::*)(A...) const> {
 };
 } // namespace detail
 
+// Out of line and cold, so that a call through a function value inlines to one indirect call.
+[[noreturn, gnu::cold, gnu::noinline]] inline void throwNullFunctionPointer() {
+    throw Error(kNullFunctionPointer);
+}
+
 template <class Signature>
 class Function;
 
@@ -98,8 +103,8 @@ public:
     }
 
     R operator()(Args... args) const {
-        if (!m_invoke) {
-            throw Error(kNullFunctionPointer);
+        if (!m_invoke) [[unlikely]] {
+            throwNullFunctionPointer();
         }
         return m_invoke(*this, std::forward<Args>(args)...);
     }

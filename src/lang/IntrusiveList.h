@@ -1,6 +1,7 @@
 // lang/IntrusiveList.h
 #pragma once
 
+#include <cstddef>
 #include <utility>
 #include "lang/Ref.h"
 
@@ -104,6 +105,29 @@ public:
             head = std::move(other.head);
         }
         tail = std::exchange(other.tail, nullptr);
+    }
+
+    // Links the elements anew in the order at(0) .. at(count - 1), which names every element of
+    // the list once. Meanwhile each element's owning link is parked on the element itself, so no
+    // count changes and none drops to zero.
+    template <class At>
+    void reorder(size_t count, At at) {
+        for (Ref<T> link = std::move(head); link;) {
+            T* element = link.get();
+            Ref<T> after = std::move(element->*Next);
+            element->*Next = std::move(link);
+            link = std::move(after);
+        }
+        Ref<T> following;
+        for (size_t k = count; k-- > 0;) {
+            T* element = at(k);
+            Ref<T> parked = std::move(element->*Next);
+            element->*Next = std::move(following);
+            element->*Previous = k > 0 ? at(k - 1) : nullptr;
+            following = std::move(parked);
+        }
+        head = std::move(following);
+        tail = count > 0 ? at(count - 1) : nullptr;
     }
 
     // Takes element, which is in this list, out; its own links stay as they were. Returns the

@@ -1,5 +1,7 @@
 #include "ecs/core/NodeList.h"
 
+#include <bit>
+#include <cstddef>
 #include <utility>
 #include "lang/Ref.h"
 
@@ -57,17 +59,57 @@ Node* mergeInto(lang::Ref<Node>& result, lang::Ref<Node> first, Node* firstTail,
     }
 }
 
+// Merges two neighbouring runs of the ring onto its back at `out`, with the comparisons of
+// mergeInto(later, earlier): on a tie the later run's node goes first.
+void mergeRuns(Node** ring, size_t mask, size_t earlier, size_t earlierLength, size_t later, size_t laterLength,
+               size_t out, const NodeList::Compare& compare) {
+    const auto rest = [&](size_t from, size_t end) {
+        for (; from != end; ++from) {
+            ring[out++ & mask] = ring[from & mask];
+        }
+    };
+    size_t i = later;
+    const size_t iEnd = later + laterLength;
+    size_t j = earlier;
+    const size_t jEnd = earlier + earlierLength;
+    Node* x = ring[i & mask];
+    Node* y = ring[j & mask];
+    for (;;) {
+        if (compare(x, y) > 0) {
+            ring[out++ & mask] = y;
+            if (++j == jEnd) {
+                rest(i, iEnd);
+                return;
+            }
+            y = ring[j & mask];
+            __builtin_prefetch(ring[(j + 1) & mask]); // compared next if this side goes on
+
+        } else {
+            ring[out++ & mask] = x;
+            if (++i == iEnd) {
+                rest(j, jEnd);
+                return;
+            }
+            x = ring[i & mask];
+            __builtin_prefetch(ring[(i + 1) & mask]);
+
+        }
+    }
+}
+
 } // namespace
 
 void NodeList::add(const lang::Ref<Node>& node) {
     auto self = lang::keepAlive(this);
     pushBack(node);
+    ++m_changes;
     nodeAdded.dispatch(node.get());
 }
 
 void NodeList::remove(Node* node) {
     auto self = lang::keepAlive(this);
     lang::Ref<Node> held = unlink(node);
+    ++m_changes;
     dropped(held);
     nodeRemoved.dispatch(node);
 }
@@ -75,6 +117,7 @@ void NodeList::remove(Node* node) {
 void NodeList::removeAll() {
     auto self = lang::keepAlive(this);
     while (head) {
+        ++m_changes;
         lang::Ref<Node> node = takeFront();
         dropped(node);
         nodeRemoved.dispatch(node.get());
@@ -116,8 +159,10 @@ void NodeList::insertionSort(const Compare& compare) {
             other = other->previous;
         }
         if (!other) {
+            ++m_changes;
             pushFront(unlink(node.get()));
         } else if (other->next != node) {
+            ++m_changes;
             insertAfter(other, unlink(node.get()));
         }
         node = std::move(following);
@@ -128,50 +173,86 @@ void NodeList::mergeSort(const Compare& compare) {
     if (head.get() == tail) {
         return;
     }
-    // A local queue: a compare function that sorts another list must not share it.
-    std::vector<Run> runs = std::move(m_runs);
-    runs.clear();
-    size_t front = 0;
-    lang::Ref<Node> start = head;
-    try {
-        while (start) {
-            Node* end = start.get();
-            while (end->next && compare(end, end->next.get()) <= 0) {
-                end = end->next.get();
-            }
-            lang::Ref<Node> following = std::move(end->next);
-            start->previous = nullptr;
-            runs.push_back({std::move(start), end});
-            start = std::move(following);
+    // The sort works on an array of the nodes and links them once at the end. It counts as a walk,
+    // so a node that the compare function takes out stays alive while the array names it.
+    struct Scope {
+        NodeList& list;
+        std::vector<Node*> ring = std::move(list.m_sortRing); // local: compare may sort another list
+        std::vector<Run> runs = std::move(list.m_runs);
+        explicit Scope(NodeList& sorted)
+            : list(sorted) {
+            list.beginWalk();
         }
-        while (runs.size() - front > 1) {
-            Run first = std::move(runs[front++]);
-            Run second = std::move(runs[front++]);
-            runs.push_back({nullptr, nullptr});
-            Run& merged = runs.back();
-            merged.tail =
-                mergeInto(merged.head, std::move(second.head), second.tail, std::move(first.head), first.tail, compare);
-            if (front >= 64 && front * 2 >= runs.size()) {
-                runs.erase(runs.begin(), runs.begin() + static_cast<std::ptrdiff_t>(front));
-                front = 0;
-            }
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+        ~Scope() {
+            ring.clear();
+            runs.clear();
+            list.m_sortRing = std::move(ring);
+            list.m_runs = std::move(runs);
+            list.endWalk();
         }
-    } catch (...) {
-        // Put every node back into one consistent list, in queue order, before the error goes on.
-        head = nullptr;
-        tail = nullptr;
-        runs.push_back({std::move(start), nullptr});
-        for (size_t i = front; i < runs.size(); ++i) {
-            appendChain(std::move(runs[i].head));
-        }
-        runs.clear();
-        m_runs = std::move(runs);
-        throw;
+    } scope(*this);
+    std::vector<Node*>& ring = scope.ring;
+    std::vector<Run>& runs = scope.runs;
+    const uint64_t changes = m_changes;
+
+    // An ordered list costs one pass and no writes: the first pair out of order starts the work.
+    Node* node = head.get();
+    Node* following = node->next.get();
+    while (following && compare(node, following) <= 0) {
+        node = following;
+        following = node->next.get();
     }
-    head = std::move(runs[front].head);
-    tail = runs[front].tail;
+    if (!following || m_changes != changes) {
+        return; // in order, or the compare function changed the list: leave it as that made it
+    }
+    // The runs, in chain order, at the ring's start; every neighbouring pair compared once.
+    ring.clear();
     runs.clear();
-    m_runs = std::move(runs);
+    for (Node* inFirstRun = head.get(); inFirstRun != following; inFirstRun = inFirstRun->next.get()) {
+        ring.push_back(inFirstRun);
+    }
+    runs.push_back({0, ring.size()});
+    size_t runStart = ring.size();
+    ring.push_back(following);
+    for (node = following, following = node->next.get(); following; node = following, following = node->next.get()) {
+        if (compare(node, following) > 0) {
+            runs.push_back({runStart, ring.size() - runStart});
+            runStart = ring.size();
+        }
+        if (m_changes != changes) {
+            return;
+        }
+        ring.push_back(following);
+    }
+    runs.push_back({runStart, ring.size() - runStart});
+
+    // A queue of runs: the front two merge onto the back, which stays clear of them while the ring
+    // holds twice the nodes.
+    const size_t count = ring.size();
+    const size_t mask = std::bit_ceil(2 * count) - 1;
+    ring.resize(mask + 1);
+    size_t back = count;
+    size_t front = 0;
+    while (runs.size() - front > 1) {
+        const Run first = runs[front++];
+        const Run second = runs[front++];
+        mergeRuns(ring.data(), mask, first.begin, first.length, second.begin, second.length, back, compare);
+        runs.push_back({back, first.length + second.length});
+        back += first.length + second.length;
+        if (front >= 64 && front * 2 >= runs.size()) {
+            runs.erase(runs.begin(), runs.begin() + static_cast<std::ptrdiff_t>(front));
+            front = 0;
+        }
+    }
+    if (m_changes != changes) {
+        return;
+    }
+    const size_t begin = runs[front].begin;
+    const auto at = [&](size_t k) { return ring[(begin + k) & mask]; };
+    reorder(count, at);
+    ++m_changes;
 }
 
 lang::Ref<Node> NodeList::merge(lang::Ref<Node> first, lang::Ref<Node> second, const Compare& compare) {
@@ -184,6 +265,7 @@ void NodeList::swap(Node* first, Node* second) {
     if (first == second) {
         return;
     }
+    ++m_changes;
     // Second goes where first stands, then first where second stood (unless it is there already).
     Node* beforeSecond = second->previous;
     lang::Ref<Node> moved = unlink(second);

@@ -55,6 +55,7 @@ private:
     using lang::IntrusiveList<Node>::unlinkAndClear;
     using lang::IntrusiveList<Node>::takeFront;
     using lang::IntrusiveList<Node>::clear;
+    using lang::IntrusiveList<Node>::reorder;
 
     const NodeList* beginWalk() const;
     // The last open walk ends: the nodes dropped meanwhile may go.
@@ -62,14 +63,17 @@ private:
     void dropped(const lang::Ref<Node>& node);
 
     struct Run {
-        lang::Ref<Node> head;
-        Node* tail;
+        size_t begin; // in mergeSort's ring, counted from its first write
+        size_t length;
     };
 
-    std::vector<Run> m_runs; // mergeSort's queue, kept to sort every frame without allocating
+    std::vector<Run> m_runs;       // mergeSort's queue, kept to sort every frame without allocating
+    std::vector<Node*> m_sortRing; // mergeSort's runs, merged from the front onto the back
 
     mutable int32_t m_walks = 0;
     mutable std::vector<lang::Ref<Node>> m_dropped; // nodes taken out while walks are open
+
+    uint64_t m_changes = 0; // counts the list's own changes to its chain
 };
 
 } // namespace ecs::core

@@ -1,6 +1,7 @@
 // game/nodes/RenderNode.h
 #pragma once
 
+#include <cstdint>
 #include "ecs/ClassMap.h"
 #include "ecs/core/Node.h"
 #include "game/components/Display.h"
@@ -33,6 +34,8 @@ private:
     static lang::Ref<ecs::ClassMap> _components;
     // The view the render system last found to be a display object: it checks a view once.
     lang::Ref<lang::Object> m_checkedView;
+    // Where the render system keeps this node's data for the frame.
+    uint32_t m_slot = 0;
 };
 
 } // namespace com::dravik::zantrovel::nodes

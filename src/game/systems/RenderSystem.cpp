@@ -1,5 +1,8 @@
 #include "game/systems/RenderSystem.h"
 
+#include <algorithm>
+#include <functional>
+#include <limits>
 #include <numbers>
 #include <utility>
 #include "lang/Error.h"
@@ -45,25 +48,23 @@ void RenderSystem::addToEngine(ecs::core::Engine& engine) {
     nodes->nodeAdded.add(NodeListener::bindWeak<&RenderSystem::addToDisplay>(this));
     nodes->nodeRemoved.add(NodeListener::bindWeak<&RenderSystem::removeFromDisplay>(this));
     m_listened.push_back(nodes);
+    m_tracked = false;
 }
 
 void RenderSystem::removeFromEngine(ecs::core::Engine&) {
     nodes = nullptr;
+    m_tracked = false;
 }
 
-int32_t RenderSystem::sortByDepth(Node* first, Node* second) {
-    const auto& a = static_cast<const RenderNode&>(*first);
-    const auto& b = static_cast<const RenderNode&>(*second);
-    const int32_t d1 = a.display->depth;
-    const int32_t d2 = b.display->depth;
+namespace {
+
+int32_t compareDepthAndHeight(int32_t d1, double y1, int32_t d2, double y2) {
     if (d1 > d2) {
         return 1;
     }
     if (d1 < d2) {
         return -1;
     }
-    const double y1 = a.position->position.y;
-    const double y2 = b.position->position.y;
     if (y1 > y2) {
         return 1;
     }
@@ -73,7 +74,103 @@ int32_t RenderSystem::sortByDepth(Node* first, Node* second) {
     return 0;
 }
 
+} // namespace
+
+int32_t RenderSystem::sortByDepth(Node* first, Node* second) {
+    const auto& a = static_cast<const RenderNode&>(*first);
+    const auto& b = static_cast<const RenderNode&>(*second);
+    return compareDepthAndHeight(a.display->depth, a.position->position.y, b.display->depth, b.position->position.y);
+}
+
+int32_t RenderSystem::compareKeys(const Slot& first, const Slot& second) {
+    return compareDepthAndHeight(first.depth, first.y, second.depth, second.y);
+}
+
+int32_t RenderSystem::sortByKeys(Node* first, Node* second) {
+    const auto& a = static_cast<const RenderNode&>(*first);
+    const auto& b = static_cast<const RenderNode&>(*second);
+    const auto ours = [this](const RenderNode& node) {
+        return node.m_slot < m_slots.size() && m_slots[node.m_slot].node == &node;
+    };
+    if (!ours(a) || !ours(b)) {
+        return sortByDepth(first, second);
+    }
+    return compareKeys(m_slots[a.m_slot], m_slots[b.m_slot]);
+}
+
 void RenderSystem::update(double) {
+    if (!updateFromSlots()) {
+        updateWholly();
+    }
+}
+
+bool RenderSystem::updateFromSlots() {
+    // A subclass may sort or stack its own way.
+    if (!m_tracked || &getClass() != &staticClass() || !stackingKnown()) {
+        return false;
+    }
+    if (m_left > 0) {
+        std::erase_if(m_order, [this](uint32_t slot) { return !m_slots[slot].node; });
+        m_left = 0;
+        compactSlots();
+    }
+    // A list changed other than through its signals shows at its ends.
+    const Node* head = nodes->head.get();
+    if (m_order.empty() ? head != nullptr
+                        : head != m_slots[m_order.front()].node || nodes->tail != m_slots[m_order.back()].node) {
+        return false;
+    }
+    for (Slot& slot : m_slots) {
+        RenderNode* node = slot.node;
+        if (!node) {
+            continue;
+        }
+        const components::Display& display = *node->display;
+        lang::Object* view = node->m_checkedView.get();
+        if (display.displayObject.get() != view) {
+            return false; // a new view is checked and stacked the whole way
+        }
+        slot.view = static_cast<DisplayObject*>(view);
+        slot.position = node->position.get();
+        slot.depth = display.depth;
+        slot.y = slot.position->position.y;
+    }
+    bool sorted = true;
+    for (size_t i = 1; sorted && i < m_order.size(); ++i) {
+        sorted = compareKeys(m_slots[m_order[i - 1]], m_slots[m_order[i]]) <= 0;
+    }
+    if (!sorted) {
+        // The list's own sort decides the order; from here on the frame cannot turn back, but
+        // a whole frame after it would find the list sorted and do the same.
+        nodes->mergeSort(ecs::core::NodeList::Compare::bindWeak<&RenderSystem::sortByKeys>(this));
+        m_before.swap(m_order);
+        m_order.clear();
+        for (Node* node = nodes->head.get(); node; node = node->next.get()) {
+            const auto& renderNode = static_cast<const RenderNode&>(*node);
+            if (renderNode.m_slot >= m_slots.size() || m_slots[renderNode.m_slot].node != &renderNode) {
+                return false;
+            }
+            m_order.push_back(renderNode.m_slot);
+        }
+        if (m_order.size() != m_before.size()) {
+            return false;
+        }
+        restackMoved();
+    }
+    for (const Slot& slot : m_slots) {
+        if (slot.node && slot.view) {
+            const components::Position& position = *slot.position;
+            slot.view->x = position.position.x;
+            slot.view->y = position.position.y;
+            slot.view->rotation = position.rotation * 180 / std::numbers::pi;
+        }
+    }
+    return true;
+}
+
+void RenderSystem::updateWholly() {
+    m_tracked = false;
+    m_stackedIn = nullptr;
     nodes->mergeSort(ecs::core::NodeList::Compare::bindWeak<&RenderSystem::sortByDepth>(this));
     // The views in list order first, then placed: views lie apart in memory, and knowing the
     // next ones ahead lets their loads overlap.
@@ -92,6 +189,149 @@ void RenderSystem::update(double) {
         throw;
     }
     placeAndStack();
+    learn();
+}
+
+void RenderSystem::learn() {
+    m_slots.clear();
+    m_order.clear();
+    m_left = 0;
+    for (Node* node = nodes->head.get(); node; node = node->next.get()) {
+        auto& renderNode = static_cast<RenderNode&>(*node);
+        m_slots.push_back({&renderNode, static_cast<DisplayObject*>(renderNode.m_checkedView.get())});
+    }
+    // In memory order: a frame then reads the nodes, and what was made with them, in one sweep.
+    std::sort(m_slots.begin(), m_slots.end(),
+              [](const Slot& a, const Slot& b) { return std::less<>{}(a.node, b.node); });
+    for (uint32_t i = 0; i < m_slots.size(); ++i) {
+        m_slots[i].node->m_slot = i;
+    }
+    for (const Node* node = nodes->head.get(); node; node = node->next.get()) {
+        m_order.push_back(static_cast<const RenderNode&>(*node).m_slot);
+    }
+    m_tracked = true;
+    // The views of the order must be the container's top children, alone and in order.
+    const DisplayObject* below = nullptr;
+    for (uint32_t slot : m_order) {
+        const DisplayObject* view = m_slots[slot].view;
+        if (!view) {
+            continue;
+        }
+        if (below ? DisplayObjectContainer::nextSibling(below) != view : view->get_parent() != container.get()) {
+            return;
+        }
+        below = view;
+    }
+    if (!below || !DisplayObjectContainer::nextSibling(below)) {
+        keepStacking(true);
+    }
+}
+
+void RenderSystem::restackMoved() {
+    uint32_t rank = 0;
+    m_rank.resize(m_slots.size());
+    for (uint32_t slot : m_before) {
+        if (m_slots[slot].view) {
+            m_rank[slot] = rank++;
+        }
+    }
+    // The views in their new order, and a longest run of them whose old places rise: those stay.
+    std::vector<uint32_t>& target = m_before;
+    target.clear();
+    for (uint32_t slot : m_order) {
+        if (m_slots[slot].view) {
+            target.push_back(slot);
+        }
+    }
+    constexpr uint32_t kNone = std::numeric_limits<uint32_t>::max();
+    const size_t count = target.size();
+    m_runs.clear();
+    m_back.assign(count, kNone);
+    for (uint32_t i = 0; i < count; ++i) {
+        const uint32_t r = m_rank[target[i]];
+        auto at = m_runs.end();
+        if (!m_runs.empty() && m_rank[target[m_runs.back()]] > r) {
+            at = std::lower_bound(m_runs.begin(), m_runs.end(), r,
+                                  [&](uint32_t index, uint32_t value) { return m_rank[target[index]] < value; });
+        }
+        if (at != m_runs.begin()) {
+            m_back[i] = *(at - 1);
+        }
+        if (at == m_runs.end()) {
+            m_runs.push_back(i);
+        } else {
+            *at = i;
+        }
+    }
+    m_keep.assign(count, 0);
+    for (uint32_t i = m_runs.empty() ? kNone : m_runs.back(); i != kNone; i = m_back[i]) {
+        m_keep[i] = 1;
+    }
+    // From the top down, each moved view goes right below the one that follows it.
+    for (size_t i = count; i-- > 0;) {
+        if (m_keep[i]) {
+            continue;
+        }
+        DisplayObject* view = m_slots[target[i]].view;
+        if (i + 1 == count) {
+            container->addChild(lang::Ref<DisplayObject>(view));
+        } else {
+            container->placeChildBelow(view, m_slots[target[i + 1]].view);
+        }
+    }
+    keepStacking(true);
+}
+
+bool RenderSystem::stackingKnown() const {
+    return m_stackedIn && m_stackedIn == container && container->childListVersion() == m_stackedVersion;
+}
+
+void RenderSystem::keepStacking(bool known) {
+    m_stackedIn = known ? container : nullptr;
+    m_stackedVersion = known ? container->childListVersion() : 0;
+}
+
+void RenderSystem::track(RenderNode& node) {
+    if (!m_tracked) {
+        return;
+    }
+    // A node joins at the end of the list; anything else is learnt again in the next frame.
+    if (!nodes || nodes->tail != &node || (node.m_slot < m_slots.size() && m_slots[node.m_slot].node == &node)) {
+        m_tracked = false;
+        return;
+    }
+    node.m_slot = static_cast<uint32_t>(m_slots.size());
+    m_slots.push_back({&node});
+    m_order.push_back(node.m_slot);
+}
+
+bool RenderSystem::untrack(RenderNode& node) {
+    if (!m_tracked || node.m_slot >= m_slots.size() || m_slots[node.m_slot].node != &node) {
+        return false;
+    }
+    m_slots[node.m_slot] = {};
+    ++m_left;
+    return true;
+}
+
+void RenderSystem::compactSlots() {
+    // m_order holds every slot in use once.
+    if (m_slots.size() < 64 || m_slots.size() < 2 * m_order.size()) {
+        return;
+    }
+    m_rank.resize(m_slots.size());
+    uint32_t kept = 0;
+    for (uint32_t i = 0; i < m_slots.size(); ++i) {
+        if (m_slots[i].node) {
+            m_rank[i] = kept;
+            m_slots[i].node->m_slot = kept;
+            m_slots[kept++] = m_slots[i];
+        }
+    }
+    m_slots.resize(kept);
+    for (uint32_t& slot : m_order) {
+        slot = m_rank[slot];
+    }
 }
 
 void RenderSystem::placeAndStack() {
@@ -164,17 +404,32 @@ void RenderSystem::stackAll(size_t count) {
 }
 
 void RenderSystem::addToDisplay(Node* node) {
-    if (DisplayObject* view = viewOf(static_cast<RenderNode&>(*node))) {
+    auto& renderNode = static_cast<RenderNode&>(*node);
+    track(renderNode);
+    // A view new to the container goes on top, where the end of the list stands.
+    const bool known = stackingKnown();
+    m_stackedIn = nullptr;
+    if (DisplayObject* view = viewOf(renderNode)) {
+        const bool wasChild = view->get_parent() == container.get();
         container->addChild(lang::Ref<DisplayObject>(view));
+        keepStacking(known && !wasChild);
+    } else {
+        keepStacking(known);
     }
 }
 
 void RenderSystem::removeFromDisplay(Node* node) {
     auto& renderNode = static_cast<RenderNode&>(*node);
+    const bool ours = untrack(renderNode);
+    const bool known = stackingKnown();
+    m_stackedIn = nullptr;
+    bool wasChild = false;
     if (DisplayObject* view = viewOf(renderNode)) {
+        wasChild = view->get_parent() == container.get();
         container->removeChild(lang::Ref<DisplayObject>(view));
     }
     renderNode.m_checkedView = nullptr; // a pooled node does not keep a view alive
+    keepStacking(known && (ours || !wasChild));
 }
 
 } // namespace com::dravik::zantrovel::systems

@@ -55,6 +55,20 @@ void DisplayObjectContainer::removeChild(const lang::Ref<DisplayObject>& child) 
     removed->setStage(nullptr);
 }
 
+void DisplayObjectContainer::placeChildBelow(DisplayObject* child, DisplayObject* above) {
+    if (!child || !above || child == above || child->m_parent != this || above->m_parent != this ||
+        child->m_nextSibling.get() == above) {
+        return;
+    }
+    lang::Ref<DisplayObject> moved = m_children.unlink(child);
+    if (DisplayObject* below = above->m_previousSibling) {
+        m_children.insertAfter(below, std::move(moved));
+    } else {
+        m_children.pushFront(std::move(moved));
+    }
+    ++m_childOrder;
+}
+
 lang::Ref<DisplayObject> DisplayObjectContainer::unlink(DisplayObject* child) {
     lang::Ref<DisplayObject> removed = m_children.unlinkAndClear(child);
     child->m_parent = nullptr;

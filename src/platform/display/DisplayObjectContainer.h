@@ -20,6 +20,8 @@ class DisplayObjectContainer : public DisplayObject {
     void addChild(const lang::Ref<DisplayObject>& child);
     // A display object that is not a child is ignored.
     void removeChild(const lang::Ref<DisplayObject>& child);
+    // Moves a child directly below another; nothing happens unless both are children here.
+    void placeChildBelow(DisplayObject* child, DisplayObject* above);
     int get_numChildren() const { return m_numChildren; }
     // Walks from the bottom: linear in the index. Null outside 0 .. numChildren - 1.
     lang::Ref<DisplayObject> getChildAt(int index) const;
@@ -27,6 +29,9 @@ class DisplayObjectContainer : public DisplayObject {
     // The bottom child and the one above a child, for walks over the children.
     DisplayObject* firstChild() const { return m_children.head.get(); }
     static DisplayObject* nextSibling(const DisplayObject* child) { return child->m_nextSibling.get(); }
+    // Grows with every change to the child list: an equal count means the same children in the
+    // same order.
+    uint64_t childListVersion() const { return m_childOrder; }
 
     std::optional<device::Rect> getLocalBounds() const override;
     DisplayObjectContainer* asContainer() override { return this; }

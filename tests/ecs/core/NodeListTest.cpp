@@ -255,6 +255,39 @@ TEST(NodeList, SortErrorsLoseNoNode) {
     }
 }
 
+// A compare function that takes a node out mid-sort: the list stays whole and consistent, and the
+// node it took out (owned by nothing else) is not touched after it goes.
+TEST(NodeList, MergeSortSurvivesACompareThatChangesTheList) {
+    for (int removeAt = 1; removeAt < 30; ++removeAt) {
+        SCOPED_TRACE(removeAt);
+        Keyed keyed("5 3 8 1 9 2 7 4 6 0");
+        keyed.nodes.clear(); // the list is the nodes' only owner
+        int calls = 0;
+        int removedKey = -1;
+        auto removing = NodeList::Compare::fromCallable([&](Node* a, Node* b) {
+            if (++calls == removeAt) {
+                removedKey = static_cast<KeyNode*>(b)->key;
+                keyed.list.remove(b);
+            }
+            return static_cast<KeyNode*>(a)->key - static_cast<KeyNode*>(b)->key;
+        });
+        keyed.list.mergeSort(removing);
+        std::istringstream in(keyed.labels());
+        std::vector<int> keys;
+        for (int key; in >> key;) {
+            keys.push_back(key);
+        }
+        std::sort(keys.begin(), keys.end());
+        std::vector<int> expected;
+        for (int key = 0; key < 10; ++key) {
+            if (key != removedKey) {
+                expected.push_back(key);
+            }
+        }
+        EXPECT_EQ(keys, expected);
+    }
+}
+
 TEST(NodeList, SwapExchangesPlacesInEveryArrangement) {
     struct Row {
         const char* input;

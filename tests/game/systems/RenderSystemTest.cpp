@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <numbers>
+#include <random>
 #include <vector>
 #include "World.h"
 #include "game/components/Display.h"
@@ -165,6 +167,103 @@ TEST(RenderSystem, EqualDepthAndHeightKeepTheMergeSortsOrder) {
     b->get<components::Position>()->position.y = 50; // runs [a] and [b, c]
     world.frame();
     EXPECT_EQ(children(*world.container), viewsOf({b, c, a}));
+}
+
+// Frames that keep what they know and move only the views out of place stack exactly as frames
+// that sort and stack the whole way: two engines get the same random moves, joins, leaves and
+// new views, and one of them has its container touched before every frame.
+TEST(RenderSystem, KeptFramesStackAsWholeFrames) {
+    World world;
+    struct Side {
+        lang::Ref<ecs::core::Engine> engine = lang::make<ecs::core::Engine>();
+        lang::Ref<platform::display::Sprite> container = lang::make<platform::display::Sprite>();
+        lang::Ref<systems::RenderSystem> render = lang::make<systems::RenderSystem>(container);
+        std::vector<Ref<ecs::core::Entity>> entities;
+        std::vector<Ref<DisplayObject>> views; // by entity, made alike on both sides
+    };
+    Side sides[2];
+    for (Side& side : sides) {
+        side.container->addChild(lang::make<platform::display::Sprite>()); // a child of its own, below
+        side.engine->addSystem(side.render, 7);
+    }
+    std::mt19937 random(13);
+    const auto pick = [&](int below) { return static_cast<int>(random() % static_cast<unsigned>(below)); };
+    const auto join = [&](int depth, double y, bool withView) {
+        for (Side& side : sides) {
+            auto view = withView ? lang::make<platform::display::Sprite>() : nullptr;
+            auto entity = lang::make<ecs::core::Entity>();
+            entity->add(lang::make<components::Position>(side.entities.size(), y, 0))
+                .add(lang::make<components::Display>(view, depth));
+            side.engine->addEntity(entity);
+            side.entities.push_back(entity);
+            side.views.push_back(view);
+        }
+    };
+    const auto indexOf = [](const Side& side, const DisplayObject* child) {
+        const auto at = std::find(side.views.begin(), side.views.end(), child);
+        return at == side.views.end() ? -1 : static_cast<int>(at - side.views.begin());
+    };
+    for (int i = 0; i < 60; ++i) {
+        join(1 + pick(3), pick(20), pick(10) > 0);
+    }
+    for (int frame = 0; frame < 200; ++frame) {
+        const int steps = 1 + pick(6);
+        for (int step = 0; step < steps; ++step) {
+            const int what = pick(20);
+            const int index = pick(static_cast<int>(sides[0].entities.size()));
+            const double y = pick(20);
+            const int depth = 1 + pick(3);
+            for (Side& side : sides) {
+                Ref<ecs::core::Entity>& entity = side.entities[static_cast<size_t>(index)];
+                if (!entity) {
+                    continue;
+                }
+                if (what < 12) {
+                    entity->get<components::Position>()->position.y = y; // often a tie
+                } else if (what < 14) {
+                    entity->get<components::Display>()->depth = depth;
+                } else if (what < 16) {
+                    side.engine->removeEntity(entity);
+                    entity = nullptr;
+                } else if (what < 17) {
+                    side.views[static_cast<size_t>(index)] = lang::make<platform::display::Sprite>();
+                    entity->get<components::Display>()->displayObject = side.views[static_cast<size_t>(index)];
+                }
+            }
+            if (what >= 17) {
+                join(depth, y, what < 19);
+            }
+        }
+        auto extra = lang::make<platform::display::Sprite>();
+        sides[1].container->addChild(extra); // the whole way for this side
+        sides[1].container->removeChild(extra);
+        for (Side& side : sides) {
+            side.engine->update(kFrame);
+        }
+        SCOPED_TRACE(frame);
+        std::vector<int> stacked[2];
+        std::vector<int> listed[2];
+        for (int k = 0; k < 2; ++k) {
+            for (const DisplayObject* child : children(*sides[k].container)) {
+                stacked[k].push_back(indexOf(sides[k], child));
+            }
+            for (auto* node = sides[k].render->nodes->head.get(); node; node = node->next.get()) {
+                const auto& position = *node->entity->get<components::Position>();
+                listed[k].push_back(static_cast<int>(position.position.x));
+            }
+        }
+        ASSERT_EQ(stacked[0], stacked[1]);
+        ASSERT_EQ(listed[0], listed[1]);
+        // The views of the list, in its order, are the top children.
+        std::vector<int> top;
+        for (int index : listed[0]) {
+            if (sides[0].views[static_cast<size_t>(index)]) {
+                top.push_back(index);
+            }
+        }
+        ASSERT_GE(stacked[0].size(), top.size());
+        ASSERT_EQ(std::vector<int>(stacked[0].end() - static_cast<std::ptrdiff_t>(top.size()), stacked[0].end()), top);
+    }
 }
 
 // The list's listeners do not own the system: an engine dropped with its systems frees them, and a

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <cstdint>
 #include <string>
 #include <vector>
 #include "platform/display/Shape.h"
@@ -65,6 +66,48 @@ TEST(DisplayObjectContainer, AddChildPutsOnTopAndMovesAPresentChild) {
     EXPECT_EQ(c->get_parent(), parent.get());
     EXPECT_EQ(a->get_parent(), nullptr);
     EXPECT_EQ(parent->getChildAt(1), nullptr);
+}
+
+TEST(DisplayObjectContainer, PlaceChildBelowMovesAChildUnderAnother) {
+    auto parent = lang::make<Sprite>();
+    auto other = lang::make<Sprite>();
+    auto a = named("a");
+    auto b = named("b");
+    auto c = named("c");
+    auto d = named("d");
+    for (const auto& child : {a, b, c, d}) {
+        parent->addChild(child);
+    }
+    auto outside = named("x");
+    other->addChild(outside);
+    struct Step {
+        DisplayObject* child;
+        DisplayObject* above;
+        const char* expected;
+        bool changes;
+    };
+    const Step steps[] = {
+        {d.get(), a.get(), "dabc", true},                                          // to the bottom
+        {a.get(), c.get(), "dbac", true},                                          // into the middle
+        {c.get(), b.get(), "dcba", true},                                          // down past others
+        {c.get(), b.get(), "dcba", false},                                         // already there
+        {b.get(), b.get(), "dcba", false},                                         // below itself
+        {outside.get(), a.get(), "dcba", false},                                   // not a child
+        {a.get(), outside.get(), "dcba", false},                                   // above is not a child
+        {nullptr, a.get(), "dcba", false},       {a.get(), d.get(), "adcb", true}, // the top child to the bottom
+    };
+    for (const auto& step : steps) {
+        const uint64_t before = parent->childListVersion();
+        parent->placeChildBelow(step.child, step.above);
+        SCOPED_TRACE(step.expected);
+        EXPECT_EQ(order(*parent), step.expected);
+        EXPECT_EQ(parent->childListVersion() != before, step.changes);
+    }
+    // The ends stay right: moving the top and taking the bottom.
+    parent->addChild(d);
+    parent->removeChild(a);
+    EXPECT_EQ(order(*parent), "cbd");
+    EXPECT_EQ(order(*other), "x");
 }
 
 TEST(DisplayObjectContainer, AChildHasOneParentAndTheParentKeepsItAlive) {
