@@ -28,7 +28,6 @@ void NodePool::cache(const lang::Ref<Node>& node) {
 }
 
 void NodePool::dispose(const lang::Ref<Node>& node) {
-    static const lang::Dynamic null;
     for (const lang::Class::Field* field : m_fields) {
         if (field && field->setRef) {
             field->setRef(*node, nullptr);
@@ -37,7 +36,7 @@ void NodePool::dispose(const lang::Ref<Node>& node) {
         if (!field || !field->set) {
             throw lang::Error(lang::kNullFunctionPointer);
         }
-        field->set(*node, null);
+        field->set(*node, lang::Dynamic());
     }
     node->entity = nullptr;
     node->next = nullptr;

@@ -69,8 +69,11 @@ class SignalBase : public lang::Object {
     // remove, with the entry kept in `spare`, a pool of the caller's for this listener alone,
     // between uses instead of in this signal's pool.
     void addFrom(const Listener& listener, ListenerNodePool<Listener>& spare) {
-        if (nodeExists(listener)) {
-            return;
+        // Mostly the signal is idle and empty (an entity new to the engine): nothing to search.
+        if (listeners.head || toAdd.head || dispatching) {
+            if (nodeExists(listener)) {
+                return;
+            }
         }
         lang::Ref<Node> node = spare.get();
         if (!(node->listener == listener)) {
@@ -79,11 +82,17 @@ class SignalBase : public lang::Object {
         addNode(std::move(node));
     }
     void removeInto(const Listener& listener, ListenerNodePool<Listener>& spare) {
-        if (dispatching || !listeners.head || !(listeners.head->listener == listener)) {
+        Node* first = listeners.head.get();
+        if (dispatching || !first || !(first->listener == listener)) {
             remove(listener); // not at the head, where the engine's mostly is; or walked now
             return;
         }
-        spare.disposeKeepingListener(listeners.takeFront());
+        if (first == listeners.tail) {
+            listeners.tail = nullptr; // the only one: its links are clear already
+            spare.disposeKeepingListener(std::move(listeners.head));
+        } else {
+            spare.disposeKeepingListener(listeners.takeFront());
+        }
         --numListeners;
     }
 
