@@ -38,18 +38,12 @@ void ClassMap::set(const lang::Class& key, lang::Dynamic value) {
         h[index].value = std::move(value);
         return;
     }
-    if (h.empty()) {
-        h.reserve(4); // an entity's few components without growing step by step
-    }
     h.emplace_back(&key, std::move(value));
     indexAdded(key);
 }
 
 void ClassMap::insertObject(const lang::Class& key, const lang::Ref<lang::Object>& object) {
     ++m_revision;
-    if (h.empty()) {
-        h.reserve(4);
-    }
     h.emplace_back(&key, object);
     indexAdded(key);
 }

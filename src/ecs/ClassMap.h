@@ -7,7 +7,7 @@
 #include <string>
 #include <unordered_map>
 #include <vector>
-#include "ecs/SlabAllocator.h"
+#include "ecs/InlineVector.h"
 #include "lang/Dynamic.h"
 #include "lang/Registration.h"
 
@@ -96,7 +96,7 @@ private:
         return found == m_index->end() ? kAbsent : found->second;
     }
 
-    std::vector<Entry, SlabAllocator<Entry>> h;                              // the entries, in no particular order
+    InlineVector<Entry, 4> h; // the entries, in no particular order; an entity's few in place
     std::unique_ptr<std::unordered_map<const lang::Class*, size_t>> m_index; // made when the map grows large
     uint64_t m_keyBits = 0;
     uint32_t m_revision = 0;
