@@ -48,11 +48,10 @@ void ClassMap::insertObject(const lang::Class& key, const lang::Ref<lang::Object
     indexAdded(key);
 }
 
-void ClassMap::indexAdded(const lang::Class& key) {
-    m_keyBits |= key.keyBit();
+void ClassMap::hashAdded(const lang::Class& key) {
     if (m_index) {
         m_index->emplace(&key, h.size() - 1);
-    } else if (h.size() > kLinearLimit) {
+    } else {
         m_index = std::make_unique<std::unordered_map<const lang::Class*, size_t>>();
         for (size_t i = 0; i < h.size(); ++i) {
             m_index->emplace(h[i].key, i);

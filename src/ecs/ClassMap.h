@@ -82,7 +82,13 @@ private:
     static constexpr size_t kLinearLimit = 12;
 
     // Takes the entry just appended into the key bits and the hash index.
-    void indexAdded(const lang::Class& key);
+    void indexAdded(const lang::Class& key) {
+        m_keyBits |= key.keyBit();
+        if (m_index || h.size() > kLinearLimit) {
+            hashAdded(key);
+        }
+    }
+    void hashAdded(const lang::Class& key);
     size_t indexOf(const lang::Class& key) const {
         if (!m_index) {
             for (size_t i = 0; i < h.size(); ++i) {
