@@ -126,7 +126,8 @@ Entity& Entity::add(const lang::Ref<lang::Object>& component) {
 }
 
 Entity& Entity::add(const lang::Ref<lang::Object>& component, const lang::Class& componentClass) {
-    auto self = lang::keepAlive(this);
+    // Only listeners can drop the entity meanwhile; an entity being built has none.
+    auto self = componentAdded.idle() && componentRemoved.idle() ? lang::Ref<Entity>() : lang::keepAlive(this);
     // A removal listener may put another component of the class on: that one leaves announced too.
     const uint64_t bit = componentClass.keyBit();
     while (bit ? (components.keyBits() & bit) != 0 : components.exists(componentClass)) {

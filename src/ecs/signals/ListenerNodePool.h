@@ -19,13 +19,9 @@ class ListenerNodePool final : public lang::Object {
     ListenerNodePool() = default;
     ListenerNodePool(const ListenerNodePool&) = delete;
     ListenerNodePool& operator=(const ListenerNodePool&) = delete;
-    // One at a time, so that a long stack does not recurse through the destructors.
     ~ListenerNodePool() override {
-        while (m_cached) {
-            pop(m_cached);
-        }
-        while (m_free) {
-            pop(m_free);
+        if (m_cached || m_free) {
+            releaseAll(); // mostly a pool holds nothing: an entity's signals give theirs back
         }
     }
 
@@ -76,6 +72,15 @@ class ListenerNodePool final : public lang::Object {
     }
 
 private:
+    // One at a time, so that a long stack does not recurse through the destructors.
+    void releaseAll() {
+        while (m_cached) {
+            pop(m_cached);
+        }
+        while (m_free) {
+            pop(m_free);
+        }
+    }
     static void push(lang::Ref<Node>& stack, lang::Ref<Node> node) {
         node->m_pooled = std::move(stack);
         stack = std::move(node);

@@ -33,6 +33,9 @@ class SignalBase : public lang::Object {
     ListenerNodePool<Listener> listenerNodePool;
     lang::IntrusiveList<Node> toAdd;
 
+    // No listener to call, none pending, none cached: a dispatch would do nothing.
+    bool idle() const { return !listeners.head && !dispatching; }
+
     GenericListIterator<Node> iterator() const { return GenericListIterator<Node>(listeners.head); }
 
     void removeAll() {
@@ -137,10 +140,10 @@ class SignalBase : public lang::Object {
     void startDispatch() { dispatching = true; }
 
 protected:
-    // Nothing to call, nothing pending, nothing cached: most signals of entities and nodes are idle.
+    // Most signals of entities and nodes are idle: no walk, no keeping alive.
     template <class... Args>
     void dispatchWith(const Args&... args) {
-        if (listeners.head || dispatching) {
+        if (!idle()) {
             walk(args...);
         }
     }
