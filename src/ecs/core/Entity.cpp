@@ -68,12 +68,7 @@ std::optional<int32_t> Entity::automaticNumberOf(std::string_view name) {
     return number;
 }
 
-Entity::FamilyNode* Entity::familyNode(uint64_t bit) {
-    for (uint32_t i = 0; i < m_nearFamilyNodeCount; ++i) {
-        if (m_nearFamilyNodes[i].bit == bit) {
-            return &m_nearFamilyNodes[i];
-        }
-    }
+Entity::FamilyNode* Entity::farFamilyNode(uint64_t bit) {
     for (FamilyNode& held : m_farFamilyNodes) {
         if (held.bit == bit) {
             return &held;
@@ -82,23 +77,8 @@ Entity::FamilyNode* Entity::familyNode(uint64_t bit) {
     return nullptr;
 }
 
-void Entity::addFamilyNode(const FamilyNode& held) {
-    if (m_nearFamilyNodeCount < kNearFamilyNodes) {
-        m_nearFamilyNodes[m_nearFamilyNodeCount++] = held;
-    } else {
-        m_farFamilyNodes.push_back(held);
-    }
-}
-
-void Entity::removeFamilyNode(FamilyNode* held) {
-    if (held >= m_nearFamilyNodes && held < m_nearFamilyNodes + m_nearFamilyNodeCount) {
-        *held = m_nearFamilyNodes[--m_nearFamilyNodeCount];
-        if (!m_farFamilyNodes.empty()) {
-            m_nearFamilyNodes[m_nearFamilyNodeCount++] = m_farFamilyNodes.back();
-            m_farFamilyNodes.pop_back();
-        }
-        return;
-    }
+// The last of the far ones fills the gap, near or far.
+void Entity::removeFarFamilyNode(FamilyNode* held) {
     *held = m_farFamilyNodes.back();
     m_farFamilyNodes.pop_back();
 }

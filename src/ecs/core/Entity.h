@@ -96,10 +96,31 @@ private:
     };
 
     // One for each bit of m_familyBits: the first few in place, so that most entities allocate none.
-    FamilyNode* familyNode(uint64_t bit);
+    FamilyNode* familyNode(uint64_t bit) {
+        for (uint32_t i = 0; i < m_nearFamilyNodeCount; ++i) {
+            if (m_nearFamilyNodes[i].bit == bit) {
+                return &m_nearFamilyNodes[i];
+            }
+        }
+        return m_farFamilyNodes.empty() ? nullptr : farFamilyNode(bit);
+    }
     const FamilyNode* familyNode(uint64_t bit) const { return const_cast<Entity*>(this)->familyNode(bit); }
-    void addFamilyNode(const FamilyNode& held);
-    void removeFamilyNode(FamilyNode* held);
+    void addFamilyNode(const FamilyNode& held) {
+        if (m_nearFamilyNodeCount < kNearFamilyNodes) {
+            m_nearFamilyNodes[m_nearFamilyNodeCount++] = held;
+        } else {
+            m_farFamilyNodes.push_back(held);
+        }
+    }
+    void removeFamilyNode(FamilyNode* held) {
+        if (held >= m_nearFamilyNodes && held < m_nearFamilyNodes + m_nearFamilyNodeCount && m_farFamilyNodes.empty()) {
+            *held = m_nearFamilyNodes[--m_nearFamilyNodeCount];
+        } else {
+            removeFarFamilyNode(held);
+        }
+    }
+    FamilyNode* farFamilyNode(uint64_t bit);
+    void removeFarFamilyNode(FamilyNode* held);
 
     Engine* m_engine = nullptr; // the engine whose list holds the entity
     uint64_t m_familyBits = 0;  // the member bits of the families that may hold it

@@ -44,10 +44,7 @@ void NodePool::dispose(const lang::Ref<Node>& node) {
     m_nodes.put(node);
 }
 
-lang::Ref<Node> NodePool::get() {
-    if (lang::Ref<Node> recycled = m_nodes.take()) {
-        return recycled;
-    }
+lang::Ref<Node> NodePool::make() {
     lang::Ref<lang::Object> made = nodeClass->createEmptyInstance();
     if (!Node::staticClass().isInstance(made.get())) {
         throw lang::Error(lang::kInvalidCast);

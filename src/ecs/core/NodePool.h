@@ -28,9 +28,15 @@ class NodePool final : public lang::Object {
     // Leaves the node exactly as it is, so that walks and later listeners still find it whole.
     void cache(const lang::Ref<Node>& node);
     void dispose(const lang::Ref<Node>& node);
-    lang::Ref<Node> get();
+    lang::Ref<Node> get() {
+        if (lang::Ref<Node> recycled = m_nodes.take()) {
+            return recycled;
+        }
+        return make();
+    }
 
 private:
+    lang::Ref<Node> make();
     std::vector<const lang::Class::Field*> m_fields; // the fields that components names, resolved once
     lang::Pool<Node> m_nodes;
 };
