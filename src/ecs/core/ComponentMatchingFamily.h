@@ -27,8 +27,8 @@ class ComponentMatchingFamily final : public IFamily {
     ComponentMatchingFamily& operator=(const ComponentMatchingFamily&) = delete;
     ~ComponentMatchingFamily() override;
 
-    // Keyed by identity; used only once every member bit is taken, an entity keeps its node
-    // here itself otherwise.
+    // Keyed by identity, for a family without a member bit (all 64 taken); with a bit, each entity
+    // keeps its node of the family itself.
     ProbeMap<const Entity*, Node> entities;
     const lang::Class* nodeClass;
     lang::Ref<ClassMap> components; // component class to node field name, shared with the node class
@@ -66,8 +66,8 @@ private:
     std::vector<Requirement> m_requirements;
     uint64_t m_requiredBits = 0; // the key bits of the required classes
     bool m_bitsDecide = true;    // every required class has a key bit: no search needed
-    // Set in Entity::m_familyBits while the entity may be in `entities`: clear, it surely is not.
-    // Each live family has its own (0 once all 64 are taken, and then `entities` is asked).
+    // Set in Entity::m_familyBits while the entity may hold a node of ours: clear, it surely does
+    // not. Each live family has its own (0 once all 64 are taken, and then `entities` is asked).
     uint64_t m_memberBit;
     uint64_t m_id = 0; // new with every init, never given twice
 };
