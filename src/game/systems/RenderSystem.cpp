@@ -153,8 +153,8 @@ bool RenderSystem::updateFromSlots() {
     for (size_t i = 0; i < slots; ++i) {
         if (i + kAhead < slots) {
             if (const DisplayObject* ahead = m_slots[i + kAhead].view) {
-                // x, y and rotation lie in the object's first lines.
-                __builtin_prefetch(reinterpret_cast<const char*>(ahead) + 64, 1);
+                __builtin_prefetch(&ahead->x, 1);
+                __builtin_prefetch(&ahead->rotation, 1);
             }
         }
         const Slot& slot = m_slots[i];
@@ -233,21 +233,56 @@ bool RenderSystem::sortKept() {
 }
 
 void RenderSystem::applyOrder() {
-    // Each node's new place; a list that is nearly in order is sorted in one pass by insertion.
+    // Each node's new place. Nodes that trade places (as walkers overtaking one another do) are
+    // swapped where they stand; an order with much moved is walked by insertion or merge sort.
+    const size_t count = m_order.size();
     m_listRank.resize(m_slots.size());
-    size_t displaced = 0;
-    for (size_t i = 0; i < m_order.size(); ++i) {
+    for (size_t i = 0; i < count; ++i) {
         m_listRank[m_order[i]] = static_cast<uint32_t>(i);
     }
-    for (size_t i = 0; i < m_before.size(); ++i) {
+    size_t displaced = 0;
+    size_t swaps = 0;
+    m_keep.assign(count, 0); // visited, for the cycles of the move
+    for (size_t i = 0; i < count; ++i) {
         const size_t to = m_listRank[m_before[i]];
         displaced += to > i ? to - i : i - to;
+        if (m_keep[i] || to == i) {
+            continue;
+        }
+        for (size_t at = i; !m_keep[at]; at = m_listRank[m_before[at]]) {
+            m_keep[at] = 1;
+            ++swaps;
+        }
+        --swaps; // a cycle of k places takes k - 1 swaps
     }
-    const auto byRank = ecs::core::NodeList::Compare::bindWeak<&RenderSystem::sortByRank>(this);
-    if (displaced <= 4 * m_order.size()) {
-        nodes->insertionSort(byRank);
+    if (swaps <= count / 8) {
+        // A copy of the old order becomes the list's order swap by swap; m_rank holds each slot's
+        // place in it.
+        m_swapping = m_before;
+        m_rank.resize(m_slots.size());
+        for (size_t i = 0; i < count; ++i) {
+            m_rank[m_swapping[i]] = static_cast<uint32_t>(i);
+        }
+        for (size_t i = 0; i < count; ++i) {
+            const uint32_t wanted = m_order[i];
+            const uint32_t there = m_swapping[i];
+            if (wanted == there) {
+                continue;
+            }
+            const uint32_t from = m_rank[wanted];
+            nodes->swap(m_slots[there].node, m_slots[wanted].node);
+            m_swapping[i] = wanted;
+            m_swapping[from] = there;
+            m_rank[wanted] = static_cast<uint32_t>(i);
+            m_rank[there] = from;
+        }
     } else {
-        nodes->mergeSort(byRank);
+        const auto byRank = ecs::core::NodeList::Compare::bindWeak<&RenderSystem::sortByRank>(this);
+        if (displaced <= 4 * count) {
+            nodes->insertionSort(byRank);
+        } else {
+            nodes->mergeSort(byRank);
+        }
     }
     m_listChanges = nodes->changeCount();
 }

@@ -106,6 +106,7 @@ private:
     std::vector<uint32_t> m_runs;   // longest run: last element of each length, then links back
     std::vector<uint32_t> m_back;
     std::vector<uint8_t> m_keep;
+    std::vector<uint32_t> m_swapping;
     std::vector<uint32_t> m_listRank; // per slot: its node's place in the list after the sort
     std::vector<Keyed> m_sorting;
     std::vector<Keyed> m_merged;
