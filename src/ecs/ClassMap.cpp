@@ -15,6 +15,7 @@ ClassMap::ClassMap(const ClassMap& other)
 
 ClassMap& ClassMap::operator=(const ClassMap& other) {
     if (this != &other) {
+        ++m_revision;
         h = other.h;
         m_keyBits = other.m_keyBits;
         m_index =
@@ -31,6 +32,7 @@ lang::Dynamic ClassMap::get(const lang::Class& key) const {
 }
 
 void ClassMap::set(const lang::Class& key, lang::Dynamic value) {
+    ++m_revision;
     size_t index = indexOf(key);
     if (index != kAbsent) {
         h[index].value = std::move(value);
@@ -39,7 +41,20 @@ void ClassMap::set(const lang::Class& key, lang::Dynamic value) {
     if (h.empty()) {
         h.reserve(4); // an entity's few components without growing step by step
     }
-    h.push_back({&key, std::move(value)});
+    h.emplace_back(&key, std::move(value));
+    indexAdded(key);
+}
+
+void ClassMap::insertObject(const lang::Class& key, const lang::Ref<lang::Object>& object) {
+    ++m_revision;
+    if (h.empty()) {
+        h.reserve(4);
+    }
+    h.emplace_back(&key, object);
+    indexAdded(key);
+}
+
+void ClassMap::indexAdded(const lang::Class& key) {
     m_keyBits |= key.keyBit();
     if (m_index) {
         m_index->emplace(&key, h.size() - 1);
@@ -56,6 +71,7 @@ bool ClassMap::remove(const lang::Class& key) {
     if (index == kAbsent) {
         return false;
     }
+    ++m_revision;
     size_t last = h.size() - 1;
     if (index != last) {
         h[index] = std::move(h[last]);

@@ -57,6 +57,8 @@ class ClassMap final : public lang::Object {
     lang::Dynamic get(const lang::Class& key) const;
     void set(const lang::Class& key, lang::Dynamic value);
     bool exists(const lang::Class& key) const { return indexOf(key) != kAbsent; }
+    // As set with an object, for a key the caller knows is absent: no search, no value moved about.
+    void insertObject(const lang::Class& key, const lang::Ref<lang::Object>& object);
     bool remove(const lang::Class& key);
     KeyIterator keys() const { return KeyIterator(*this); }
     ValueIterator iterator() const { return ValueIterator(*this); }
@@ -71,11 +73,16 @@ class ClassMap final : public lang::Object {
     const Entry& entryAt(size_t index) const { return h[index]; }
     // The keyBit of every key: a class with a bit of its own is a key exactly when its bit is set.
     uint64_t keyBits() const { return m_keyBits; }
+    // Changes with every set, remove and assignment, so that what was derived from the entries
+    // can tell it is out of date.
+    uint32_t revision() const { return m_revision; }
 
 private:
     static constexpr size_t kAbsent = static_cast<size_t>(-1);
     static constexpr size_t kLinearLimit = 12;
 
+    // Takes the entry just appended into the key bits and the hash index.
+    void indexAdded(const lang::Class& key);
     size_t indexOf(const lang::Class& key) const {
         if (!m_index) {
             for (size_t i = 0; i < h.size(); ++i) {
@@ -92,6 +99,7 @@ private:
     std::vector<Entry, SlabAllocator<Entry>> h;                              // the entries, in no particular order
     std::unique_ptr<std::unordered_map<const lang::Class*, size_t>> m_index; // made when the map grows large
     uint64_t m_keyBits = 0;
+    uint32_t m_revision = 0;
 };
 
 } // namespace ecs

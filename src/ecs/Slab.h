@@ -26,7 +26,7 @@ public:
 
 private:
     static constexpr size_t kGranule = 16;
-    static constexpr size_t kLargest = 512;
+    static constexpr size_t kLargest = 1024;
 
     struct FreeBlock {
         FreeBlock* next;

@@ -11,6 +11,7 @@ namespace ecs::core {
 namespace {
 
 uint64_t s_takenMemberBits = 0;
+uint64_t s_lastId = 0;
 
 uint64_t takeMemberBit() {
     const uint64_t bit = ~s_takenMemberBits & (s_takenMemberBits + 1); // the lowest free one
@@ -31,13 +32,10 @@ ComponentMatchingFamily::~ComponentMatchingFamily() {
     s_takenMemberBits &= ~m_memberBit;
 }
 
-bool ComponentMatchingFamily::mayHold(const Entity* entity) const {
-    return !m_memberBit || (entity->m_familyBits & m_memberBit);
-}
-
 void ComponentMatchingFamily::init() {
     nodeList = lang::make<NodeList>();
     entities = ProbeMap<const Entity*, Node>();
+    m_id = ++s_lastId; // the nodes entities keep from before are not ours any more
     const lang::Class::Method* getComponents = nodeClass->findMethod("_getComponents");
     if (!getComponents) {
         throw lang::Error(lang::kNullFunctionPointer);
@@ -57,6 +55,50 @@ void ComponentMatchingFamily::init() {
         m_requiredBits |= entry.key->keyBit();
         m_bitsDecide = m_bitsDecide && entry.key->keyBit() != 0;
     }
+}
+
+Node* ComponentMatchingFamily::nodeOf(const Entity& entity) const {
+    if (!m_memberBit) {
+        return entities.get(&entity);
+    }
+    if (!(entity.m_familyBits & m_memberBit)) {
+        return nullptr;
+    }
+    const Entity::FamilyNode* held = entity.familyNode(m_memberBit);
+    return held && held->family == m_id ? held->node : nullptr;
+}
+
+void ComponentMatchingFamily::enter(Entity& entity, Node* node) {
+    if (!m_memberBit) {
+        entities.set(&entity, node);
+        return;
+    }
+    const Entity::FamilyNode entered{m_memberBit, m_id, node};
+    if (!(entity.m_familyBits & m_memberBit)) {
+        entity.m_familyBits |= m_memberBit;
+        entity.addFamilyNode(entered);
+    } else if (Entity::FamilyNode* held = entity.familyNode(m_memberBit)) {
+        *held = entered; // left by a family that forgot the entity
+    } else {
+        entity.addFamilyNode(entered);
+    }
+}
+
+Node* ComponentMatchingFamily::takeNodeOf(Entity& entity) {
+    if (!m_memberBit) {
+        return entities.take(&entity);
+    }
+    if (!(entity.m_familyBits & m_memberBit)) {
+        return nullptr;
+    }
+    Entity::FamilyNode* held = entity.familyNode(m_memberBit);
+    if (!held || held->family != m_id) {
+        return nullptr;
+    }
+    Node* node = held->node;
+    entity.removeFamilyNode(held);
+    entity.m_familyBits &= ~m_memberBit;
+    return node;
 }
 
 void ComponentMatchingFamily::newEntity(Entity* entity) {
@@ -80,7 +122,7 @@ void ComponentMatchingFamily::removeEntity(Entity* entity) {
 
 void ComponentMatchingFamily::addIfMatch(Entity* entity) {
     // Most entities lack a required class: the key bits tell without a search.
-    if ((entity->components.keyBits() & m_requiredBits) != m_requiredBits) {
+    if (!mayMatch(*entity)) {
         return;
     }
     if (!m_bitsDecide) {
@@ -90,7 +132,7 @@ void ComponentMatchingFamily::addIfMatch(Entity* entity) {
             }
         }
     }
-    if (mayHold(entity) && entities.has(entity)) {
+    if (mayHold(*entity) && nodeOf(*entity)) {
         return;
     }
     auto self = lang::keepAlive(this);
@@ -100,7 +142,9 @@ void ComponentMatchingFamily::addIfMatch(Entity* entity) {
         const lang::Dynamic& value = *entity->components.find(*requirement.componentClass);
         if (requirement.fieldClass) {
             lang::Object* component = value.asObject();
-            if (component && !requirement.fieldClass->isInstance(component)) {
+            // Mostly the component is of the field's class itself: no walk up the bases.
+            if (component && &component->getClass() != requirement.fieldClass &&
+                !requirement.fieldClass->isInstance(component)) {
                 throw lang::Error(lang::kInvalidCast);
             }
             requirement.field->setRef(*node, component);
@@ -111,18 +155,16 @@ void ComponentMatchingFamily::addIfMatch(Entity* entity) {
         }
         requirement.field->set(*node, value);
     }
-    entities.set(entity, node.get());
-    entity->m_familyBits |= m_memberBit;
+    enter(*entity, node.get());
     lang::Ref<NodeList> list = nodeList;
     list->add(node);
 }
 
 void ComponentMatchingFamily::removeIfMatch(Entity* entity) {
-    Node* found = mayHold(entity) ? entities.take(entity) : nullptr;
+    Node* found = mayHold(*entity) ? takeNodeOf(*entity) : nullptr;
     if (!found) {
         return;
     }
-    entity->m_familyBits &= ~m_memberBit;
     auto self = lang::keepAlive(this);
     lang::Ref<Node> node(found);
     lang::Ref<NodeList> list = nodeList;
@@ -144,10 +186,7 @@ void ComponentMatchingFamily::releaseNodePoolCache() {
 
 void ComponentMatchingFamily::cleanUp() {
     for (auto walk = nodeList->iterator(); walk.hasNext();) {
-        Entity* entity = walk.next()->entity.get();
-        if (entities.remove(entity)) {
-            entity->m_familyBits &= ~m_memberBit;
-        }
+        takeNodeOf(*walk.next()->entity);
     }
     lang::Ref<NodeList> list = nodeList;
     list->removeAll();
@@ -157,14 +196,22 @@ void ComponentMatchingFamily::cleanUp() {
 
 namespace {
 
-// By name the map keyed by entity identity is a list of its [entity, node] pairs, in no order.
+// By name the map from entity to node is a list of its [entity, node] pairs, in no order.
 lang::Ref<lang::Array> entitiesByName(const ecs::core::ComponentMatchingFamily& family) {
+    using ecs::core::Entity;
+    using ecs::core::Node;
     auto pairs = lang::make<lang::Array>();
-    family.entities.forEach([&](const ecs::core::Entity* entity, ecs::core::Node* node) {
+    auto pair = [&](const Entity* entity, Node* node) {
         pairs->items.emplace_back(lang::make<lang::Array>(std::vector<lang::Dynamic>{
-            lang::Dynamic(lang::Ref<ecs::core::Entity>(const_cast<ecs::core::Entity*>(entity))),
-            lang::Dynamic(lang::Ref<ecs::core::Node>(node))}));
-    });
+            lang::Dynamic(lang::Ref<Entity>(const_cast<Entity*>(entity))), lang::Dynamic(lang::Ref<Node>(node))}));
+    };
+    family.entities.forEach(pair);
+    // The nodes entities keep themselves are those of the list.
+    for (Node* node = family.nodeList ? family.nodeList->head.get() : nullptr; node; node = node->next.get()) {
+        if (node->entity && family.entities.get(node->entity.get()) != node && family.nodeOf(*node->entity) == node) {
+            pair(node->entity.get(), node);
+        }
+    }
     return pairs;
 }
 

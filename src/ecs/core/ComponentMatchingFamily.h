@@ -27,7 +27,9 @@ class ComponentMatchingFamily final : public IFamily {
     ComponentMatchingFamily& operator=(const ComponentMatchingFamily&) = delete;
     ~ComponentMatchingFamily() override;
 
-    ProbeMap<const Entity*, Node> entities; // keyed by identity
+    // Keyed by identity; used only once every member bit is taken, an entity keeps its node
+    // here itself otherwise.
+    ProbeMap<const Entity*, Node> entities;
     const lang::Class* nodeClass;
     lang::Ref<ClassMap> components; // component class to node field name, shared with the node class
     lang::Ref<NodePool> nodePool;
@@ -43,9 +45,19 @@ class ComponentMatchingFamily final : public IFamily {
     void newEntity(Entity* entity) override;
     void init();
 
-private:
-    bool mayHold(const Entity* entity) const;
+    // False when the entity surely lacks a required class (addIfMatch would do nothing), by key bits.
+    bool mayMatch(const Entity& entity) const {
+        return (entity.components.keyBits() & m_requiredBits) == m_requiredBits;
+    }
+    // False when the entity surely has no node here (removeIfMatch would do nothing).
+    bool mayHold(const Entity& entity) const { return !m_memberBit || (entity.m_familyBits & m_memberBit); }
 
+    // The entity's node here, or null.
+    Node* nodeOf(const Entity& entity) const;
+
+private:
+    void enter(Entity& entity, Node* node);
+    Node* takeNodeOf(Entity& entity);
     struct Requirement {
         const lang::Class* componentClass;
         const lang::Class::Field* field; // the node field that receives it, resolved once
@@ -57,6 +69,7 @@ private:
     // Set in Entity::m_familyBits while the entity may be in `entities`: clear, it surely is not.
     // Each live family has its own (0 once all 64 are taken, and then `entities` is asked).
     uint64_t m_memberBit;
+    uint64_t m_id = 0; // new with every init, never given twice
 };
 
 } // namespace ecs::core

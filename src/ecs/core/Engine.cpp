@@ -8,15 +8,26 @@
 
 namespace ecs::core {
 
-namespace {
-
-using ComponentListener = Entity::ComponentSignal::Listener;
-using NameListener = Entity::NameSignal::Listener;
-
-} // namespace
+template <bool (ComponentMatchingFamily::*Concerned)(const Entity&) const, class Tell>
+void Engine::tellFamilies(Entity& entity, Until until, Tell tell) {
+    for (size_t i = 0; i < families.size() && (until == Until::End || entity.m_engine == this); ++i) {
+        FamilySlot slot = familySlot(i);
+        if (!slot.family) {
+            tell(*familyAt(i));
+        } else if (!slot.matching) {
+            tell(*slot.family);
+        } else if ((slot.matching->*Concerned)(entity)) {
+            tell(*slot.matching);
+        }
+    }
+}
 
 Engine::Engine()
-    : familyClass(&ComponentMatchingFamily::staticClass()) {}
+    : familyClass(&ComponentMatchingFamily::staticClass())
+    , m_familySlotsRevision(families.revision() - 1)
+    , m_onComponentAdded(ComponentListener::bindWeak<&Engine::componentAdded>(this))
+    , m_onComponentRemoved(ComponentListener::bindWeak<&Engine::componentRemoved>(this))
+    , m_onNameChanged(NameListener::bindWeak<&Engine::entityNameChanged>(this)) {}
 
 Engine::~Engine() {
     // Entities may outlive the engine: take the engine's listeners off them.
@@ -80,20 +91,30 @@ void Engine::addEntity(lang::Ref<Entity> entity) {
     entityList.add(entity);
     entity->m_engine = this;
     entityNames.insertNameOf(entity.get());
-    entity->componentAdded.add(ComponentListener::bindWeak<&Engine::componentAdded>(this));
-    entity->componentRemoved.add(ComponentListener::bindWeak<&Engine::componentRemoved>(this));
-    entity->nameChanged.add(NameListener::bindWeak<&Engine::entityNameChanged>(this));
+    entity->componentAdded.addFrom(m_onComponentAdded, m_componentAddedEntries);
+    entity->componentRemoved.addFrom(m_onComponentRemoved, m_componentRemovedEntries);
+    entity->nameChanged.addFrom(m_onNameChanged, m_nameChangedEntries);
     // A family's listeners may take the entity out again: the families after it then hear no more.
-    for (size_t i = 0; i < families.size() && entity->m_engine == this; ++i) {
-        familyAt(i)->newEntity(entity.get());
-    }
+    tellFamilies<&ComponentMatchingFamily::mayMatch>(*entity, Until::EntityLeaves,
+                                                     [&](auto& family) { family.newEntity(entity.get()); });
     entityAdded.dispatch(entity.get());
 }
 
 void Engine::unhook(Entity* entity) {
-    entity->componentAdded.remove(ComponentListener::bindWeak<&Engine::componentAdded>(this));
-    entity->componentRemoved.remove(ComponentListener::bindWeak<&Engine::componentRemoved>(this));
-    entity->nameChanged.remove(NameListener::bindWeak<&Engine::entityNameChanged>(this));
+    entity->componentAdded.removeInto(m_onComponentAdded, m_componentAddedEntries);
+    entity->componentRemoved.removeInto(m_onComponentRemoved, m_componentRemovedEntries);
+    entity->nameChanged.removeInto(m_onNameChanged, m_nameChangedEntries);
+}
+
+void Engine::refreshFamilySlots() {
+    m_familySlots.clear();
+    for (size_t i = 0; i < families.size(); ++i) {
+        const lang::Dynamic& value = families.entryAt(i).value;
+        lang::Object* object = value.kind() == lang::Dynamic::Kind::Object ? value.asObject() : nullptr;
+        m_familySlots.push_back(
+            {object ? static_cast<IFamily*>(object) : nullptr, dynamic_cast<ComponentMatchingFamily*>(object)});
+    }
+    m_familySlotsRevision = families.revision();
 }
 
 void Engine::removeEntity(lang::Ref<Entity> entity) {
@@ -102,9 +123,8 @@ void Engine::removeEntity(lang::Ref<Entity> entity) {
     }
     entity->m_engine = nullptr; // a nested removal of the same entity does nothing
     unhook(entity.get());
-    for (size_t i = 0; i < families.size(); ++i) {
-        familyAt(i)->removeEntity(entity.get());
-    }
+    tellFamilies<&ComponentMatchingFamily::mayHold>(*entity, Until::End,
+                                                    [&](auto& family) { family.removeEntity(entity.get()); });
     entityNames.eraseNameOf(*entity);
     entityList.remove(entity.get());
     entityRemoved.dispatch(entity.get());
@@ -128,15 +148,13 @@ void Engine::removeAllEntities() {
 }
 
 void Engine::componentAdded(Entity* entity, const lang::Class& componentClass) {
-    for (size_t i = 0; i < families.size() && entity->m_engine == this; ++i) {
-        familyAt(i)->componentAddedToEntity(entity, componentClass);
-    }
+    tellFamilies<&ComponentMatchingFamily::mayMatch>(
+        *entity, Until::EntityLeaves, [&](auto& family) { family.componentAddedToEntity(entity, componentClass); });
 }
 
 void Engine::componentRemoved(Entity* entity, const lang::Class& componentClass) {
-    for (size_t i = 0; i < families.size() && entity->m_engine == this; ++i) {
-        familyAt(i)->componentRemovedFromEntity(entity, componentClass);
-    }
+    tellFamilies<&ComponentMatchingFamily::mayHold>(
+        *entity, Until::EntityLeaves, [&](auto& family) { family.componentRemovedFromEntity(entity, componentClass); });
 }
 
 lang::Ref<NodeList> Engine::getNodeList(const lang::Class& nodeClass) {

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 #include "ecs/ClassMap.h"
 #include "ecs/core/Entity.h"
 #include "ecs/core/EntityList.h"
@@ -18,6 +19,8 @@
 #include "lang/Registration.h"
 
 namespace ecs::core {
+
+class ComponentMatchingFamily;
 
 // Registry of entities (also by name) and of systems in priority order; hands out one node list
 // per node class, kept filled by that class's family. The engine owns its entities, systems and
@@ -62,8 +65,41 @@ class Engine final : public lang::Object {
     const lang::Class* familyClass;
 
 private:
+    using ComponentListener = Entity::ComponentSignal::Listener;
+    using NameListener = Entity::NameSignal::Listener;
+
+    // A family in the order of `families`; a ComponentMatchingFamily also as such, so that an
+    // entity passes by the families its key and member bits rule out. Null family: not an object.
+    struct FamilySlot {
+        IFamily* family;
+        ComponentMatchingFamily* matching;
+    };
+
     IFamily* familyAt(size_t index) const { return static_cast<IFamily*>(families.entryAt(index).value.asObject()); }
+    // Rebuilt whenever `families` changed, by name too.
+    FamilySlot familySlot(size_t index) {
+        if (m_familySlotsRevision != families.revision()) {
+            refreshFamilySlots();
+        }
+        return m_familySlots[index];
+    }
+    void refreshFamilySlots();
+    enum class Until { EntityLeaves, End };
+    // Tells each family in order, passing over the ComponentMatchingFamilies that `concerned` rules
+    // out for the entity.
+    template <bool (ComponentMatchingFamily::*Concerned)(const Entity&) const, class Tell>
+    void tellFamilies(Entity& entity, Until until, Tell tell);
     void unhook(Entity* entity);
+
+    std::vector<FamilySlot> m_familySlots;
+    uint32_t m_familySlotsRevision = 0;
+    // The engine's listeners on its entities, bound once, and their entries between entities.
+    ComponentListener m_onComponentAdded;
+    ComponentListener m_onComponentRemoved;
+    NameListener m_onNameChanged;
+    signals::ListenerNodePool<ComponentListener> m_componentAddedEntries;
+    signals::ListenerNodePool<ComponentListener> m_componentRemovedEntries;
+    signals::ListenerNodePool<NameListener> m_nameChangedEntries;
 };
 
 } // namespace ecs::core

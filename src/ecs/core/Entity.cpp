@@ -18,19 +18,27 @@ constexpr std::string_view kAutomaticPrefix = "_entity";
 
 } // namespace
 
+Entity::Entity() {
+    takeAutomaticName();
+}
+
 // Nothing can listen yet, so the name is set without announcing it.
 Entity::Entity(std::string name) {
     if (name.empty()) {
-        ++nameCount;
-        m_number = nameCount;
-        m_automatic = true;
-        if (m_number <= s_highestNumber) {
-            s_numbersRepeat = true;
-        } else {
-            s_highestNumber = m_number;
-        }
+        takeAutomaticName();
     } else {
         m_name = std::move(name);
+    }
+}
+
+void Entity::takeAutomaticName() {
+    ++nameCount;
+    m_number = nameCount;
+    m_automatic = true;
+    if (m_number <= s_highestNumber) {
+        s_numbersRepeat = true;
+    } else {
+        s_highestNumber = m_number;
     }
 }
 
@@ -58,6 +66,41 @@ std::optional<int32_t> Entity::automaticNumberOf(std::string_view name) {
         return std::nullopt;
     }
     return number;
+}
+
+Entity::FamilyNode* Entity::familyNode(uint64_t bit) {
+    for (uint32_t i = 0; i < m_nearFamilyNodeCount; ++i) {
+        if (m_nearFamilyNodes[i].bit == bit) {
+            return &m_nearFamilyNodes[i];
+        }
+    }
+    for (FamilyNode& held : m_farFamilyNodes) {
+        if (held.bit == bit) {
+            return &held;
+        }
+    }
+    return nullptr;
+}
+
+void Entity::addFamilyNode(const FamilyNode& held) {
+    if (m_nearFamilyNodeCount < kNearFamilyNodes) {
+        m_nearFamilyNodes[m_nearFamilyNodeCount++] = held;
+    } else {
+        m_farFamilyNodes.push_back(held);
+    }
+}
+
+void Entity::removeFamilyNode(FamilyNode* held) {
+    if (held >= m_nearFamilyNodes && held < m_nearFamilyNodes + m_nearFamilyNodeCount) {
+        *held = m_nearFamilyNodes[--m_nearFamilyNodeCount];
+        if (!m_farFamilyNodes.empty()) {
+            m_nearFamilyNodes[m_nearFamilyNodeCount++] = m_farFamilyNodes.back();
+            m_farFamilyNodes.pop_back();
+        }
+        return;
+    }
+    *held = m_farFamilyNodes.back();
+    m_farFamilyNodes.pop_back();
 }
 
 Entity::~Entity() {
@@ -89,7 +132,7 @@ Entity& Entity::add(const lang::Ref<lang::Object>& component, const lang::Class&
     while (bit ? (components.keyBits() & bit) != 0 : components.exists(componentClass)) {
         remove(componentClass);
     }
-    components.set(componentClass, lang::Dynamic(component));
+    components.insertObject(componentClass, component);
     componentAdded.dispatch(this, componentClass);
     return *this;
 }

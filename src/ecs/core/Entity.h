@@ -10,12 +10,14 @@
 #include "ecs/ClassMap.h"
 #include "ecs/signals/Signal2.h"
 #include "ecs/Slab.h"
+#include "ecs/SlabAllocator.h"
 #include "lang/Ref.h"
 #include "lang/Registration.h"
 
 namespace ecs::core {
 
 class Engine;
+class Node;
 
 // A named bag of components, at most one per component class, that announces every change.
 // The entity owns its components; its engine list links it through `previous` and `next`.
@@ -26,8 +28,9 @@ class Entity : public lang::Object {
     using ComponentSignal = signals::Signal2<Entity*, const lang::Class&>;
     using NameSignal = signals::Signal2<Entity*, const std::string&>;
 
-    // An empty name takes the next automatic name, "_entity" and a counter.
-    explicit Entity(std::string name = "");
+    // No name, or an empty one, takes the next automatic name, "_entity" and a counter.
+    Entity();
+    explicit Entity(std::string name);
     Entity(const Entity&) = delete;
     Entity& operator=(const Entity&) = delete;
     ~Entity() override;
@@ -80,12 +83,30 @@ private:
     friend class ComponentMatchingFamily;
     friend class EntityNameIndex;
     void spellName() const;
+    void takeAutomaticName();
 
     mutable std::string m_name; // empty until asked for while the name is automatic
     int32_t m_number = 0;
     bool m_automatic = false;
-    Engine* m_engine = nullptr;   // the engine whose list holds the entity
-    uint64_t m_familyBits = 0;    // the member bits of the families that may hold it
+    // Its node in a family that has a member bit; `family` tells a family that since forgot it.
+    struct FamilyNode {
+        uint64_t bit;
+        uint64_t family;
+        Node* node;
+    };
+
+    // One for each bit of m_familyBits: the first few in place, so that most entities allocate none.
+    FamilyNode* familyNode(uint64_t bit);
+    const FamilyNode* familyNode(uint64_t bit) const { return const_cast<Entity*>(this)->familyNode(bit); }
+    void addFamilyNode(const FamilyNode& held);
+    void removeFamilyNode(FamilyNode* held);
+
+    Engine* m_engine = nullptr; // the engine whose list holds the entity
+    uint64_t m_familyBits = 0;  // the member bits of the families that may hold it
+    static constexpr uint32_t kNearFamilyNodes = 4;
+    uint32_t m_nearFamilyNodeCount = 0;
+    FamilyNode m_nearFamilyNodes[kNearFamilyNodes];
+    std::vector<FamilyNode, SlabAllocator<FamilyNode>> m_farFamilyNodes;
     size_t m_nameSlot = SIZE_MAX; // its place among the arrivals of an engine's name index
     static int64_t s_highestNumber;
     static bool s_numbersRepeat;

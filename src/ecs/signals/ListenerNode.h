@@ -37,6 +37,8 @@ private:
     friend class SignalBase<Listener>;
     // Removed during a dispatch: a walk that still reaches the entry passes over it.
     bool m_cached = false;
+    // The entry below this one on a pool's stack; `next` stays as the list left it.
+    lang::Ref<ListenerNode> m_pooled;
 };
 
 // Each listener type has its own by-name members below the one class of every entry.

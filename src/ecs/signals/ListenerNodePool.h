@@ -2,7 +2,6 @@
 #pragma once
 
 #include "ecs/signals/ListenerNode.h"
-#include "lang/Pool.h"
 #include "lang/Ref.h"
 #include "lang/Registration.h"
 
@@ -11,7 +10,7 @@ namespace ecs::signals {
 const lang::Class& listenerNodePoolClass();
 
 // The entries a signal is not using: a free stack and a cache stack of entries removed during a
-// dispatch.
+// dispatch, both threaded through the entries themselves so that a signal stays small.
 template <class Listener>
 class ListenerNodePool final : public lang::Object {
     LANG_CLASS(ListenerNodePool)
@@ -20,21 +19,32 @@ class ListenerNodePool final : public lang::Object {
     ListenerNodePool() = default;
     ListenerNodePool(const ListenerNodePool&) = delete;
     ListenerNodePool& operator=(const ListenerNodePool&) = delete;
-    ~ListenerNodePool() override { releaseCache(); }
+    // One at a time, so that a long stack does not recurse through the destructors.
+    ~ListenerNodePool() override {
+        while (m_cached) {
+            pop(m_cached);
+        }
+        while (m_free) {
+            pop(m_free);
+        }
+    }
 
+    // The entry cached last goes first, so the one cached first ends on top of the free stack.
     void releaseCache() {
-        m_entries.releaseCache([](Node& node) {
-            node.next = nullptr;
-            node.previous = nullptr;
-            node.once = false;
-            node.m_cached = false;
-        });
+        while (m_cached) {
+            lang::Ref<Node> node = pop(m_cached);
+            node->next = nullptr;
+            node->previous = nullptr;
+            node->once = false;
+            node->m_cached = false;
+            push(m_free, std::move(node));
+        }
     }
 
     void cache(lang::Ref<Node> node) {
         node->listener = nullptr;
         node->m_cached = true;
-        m_entries.hold(std::move(node));
+        push(m_cached, std::move(node));
     }
 
     void dispose(lang::Ref<Node> node) {
@@ -43,23 +53,41 @@ class ListenerNodePool final : public lang::Object {
         node->next = nullptr;
         node->previous = nullptr;
         node->m_cached = false;
-        m_entries.put(std::move(node));
+        push(m_free, std::move(node));
     }
 
-    lang::Ref<Node> get() {
-        if (lang::Ref<Node> recycled = m_entries.take()) {
-            return recycled;
-        }
-        return lang::make<Node>();
+    // As dispose, but the entry keeps its listener: for a pool whose entries go back to the same
+    // listener (one that holds nothing).
+    void disposeKeepingListener(lang::Ref<Node> node) {
+        node->once = false;
+        node->next = nullptr;
+        node->previous = nullptr;
+        node->m_cached = false;
+        push(m_free, std::move(node));
     }
+
+    lang::Ref<Node> get() { return m_free ? pop(m_free) : lang::make<Node>(); }
 
     // Cuts the kept link of every cached entry: the entries it led to are being freed.
     void forgetCachedLinks() {
-        m_entries.forEachCached([](Node& node) { node.next = nullptr; });
+        for (Node* node = m_cached.get(); node; node = node->m_pooled.get()) {
+            node->next = nullptr;
+        }
     }
 
 private:
-    lang::Pool<Node> m_entries;
+    static void push(lang::Ref<Node>& stack, lang::Ref<Node> node) {
+        node->m_pooled = std::move(stack);
+        stack = std::move(node);
+    }
+    static lang::Ref<Node> pop(lang::Ref<Node>& stack) {
+        lang::Ref<Node> top = std::move(stack);
+        stack = std::move(top->m_pooled);
+        return top;
+    }
+
+    lang::Ref<Node> m_free;
+    lang::Ref<Node> m_cached;
 };
 
 // Each listener type has its own by-name members below the one class of every pool.

@@ -29,9 +29,9 @@ class SignalBase : public lang::Object {
 
     lang::IntrusiveList<Node> listeners;
     int32_t numListeners = 0;
+    bool dispatching = false;
     ListenerNodePool<Listener> listenerNodePool;
     lang::IntrusiveList<Node> toAdd;
-    bool dispatching = false;
 
     GenericListIterator<Node> iterator() const { return GenericListIterator<Node>(listeners.head); }
 
@@ -62,6 +62,28 @@ class SignalBase : public lang::Object {
         } else {
             listenerNodePool.dispose(std::move(node));
         }
+        --numListeners;
+    }
+
+    // For one listener that goes on and off many signals (an engine's on its entities): as add and
+    // remove, with the entry kept in `spare`, a pool of the caller's for this listener alone,
+    // between uses instead of in this signal's pool.
+    void addFrom(const Listener& listener, ListenerNodePool<Listener>& spare) {
+        if (nodeExists(listener)) {
+            return;
+        }
+        lang::Ref<Node> node = spare.get();
+        if (!(node->listener == listener)) {
+            node->listener = listener;
+        }
+        addNode(std::move(node));
+    }
+    void removeInto(const Listener& listener, ListenerNodePool<Listener>& spare) {
+        if (dispatching || !listeners.head || !(listeners.head->listener == listener)) {
+            remove(listener); // not at the head, where the engine's mostly is; or walked now
+            return;
+        }
+        spare.disposeKeepingListener(listeners.takeFront());
         --numListeners;
     }
 
@@ -106,12 +128,18 @@ class SignalBase : public lang::Object {
     void startDispatch() { dispatching = true; }
 
 protected:
-    // The walk of every dispatch. It allocates nothing.
+    // Nothing to call, nothing pending, nothing cached: most signals of entities and nodes are idle.
     template <class... Args>
     void dispatchWith(const Args&... args) {
-        if (!listeners.head && !dispatching) {
-            return; // nothing to call, nothing pending, nothing cached
+        if (listeners.head || dispatching) {
+            walk(args...);
         }
+    }
+
+private:
+    // The walk of every dispatch. It allocates nothing.
+    template <class... Args>
+    void walk(const Args&... args) {
         auto self = lang::keepAlive(this);
         startDispatch();
         try {
@@ -137,7 +165,6 @@ protected:
         endDispatch();
     }
 
-private:
     static Node* find(const lang::IntrusiveList<Node>& list, const Listener& listener) {
         for (Node* node = list.head.get(); node; node = node->next.get()) {
             if (node->listener == listener) {

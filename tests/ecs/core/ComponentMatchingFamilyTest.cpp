@@ -6,6 +6,7 @@
 #include "ecs/Fixture.h"
 #include "ecs/core/ComponentMatchingFamily.h"
 #include "ecs/core/Engine.h"
+#include "lang/Array.h"
 #include "lang/Error.h"
 
 using ecs::core::Engine;
@@ -226,4 +227,44 @@ TEST(ComponentMatchingFamily, ReplacingARequiredComponentGivesTheEntityANodeAtTh
     a->add(other); // outside an update the freed node is taken again at once
     EXPECT_EQ(rig.node(1), current);
     EXPECT_EQ(rig.node(1)->position, other);
+}
+
+// While there are member bits to give, an entity keeps its node of each family itself; a family
+// without a bit keeps them in its own map. A family that goes, or is set up again, forgets its
+// entities: neither it nor the next family under its bit finds the nodes of before.
+TEST(ComponentMatchingFamily, FamiliesBeyondTheMemberBitsAndFamiliesThatForgetTheirEntities) {
+    using ecs::core::ComponentMatchingFamily;
+    Engine engine;
+    auto entity = lang::make<Entity>();
+    entity->add(lang::make<Position>()).add(lang::make<Motion>());
+    auto holding = [&] {
+        auto family = lang::make<ComponentMatchingFamily>(MoveNode::staticClass(), engine);
+        family->newEntity(entity.get());
+        return family;
+    };
+    auto holdsItOnce = [&](const ComponentMatchingFamily& family) {
+        Node* node = family.nodeList->head.get();
+        auto pairs = family.getClass().getField(family, "entities").as<lang::Array>();
+        return node && !node->next && node->entity == entity && family.nodeOf(*entity) == node &&
+               pairs->items.size() == 1;
+    };
+    std::vector<lang::Ref<ComponentMatchingFamily>> families; // more than there are member bits
+    for (int i = 0; i < 70; ++i) {
+        families.push_back(holding());
+        EXPECT_TRUE(holdsItOnce(*families.back())) << i;
+    }
+
+    families[10] = nullptr; // its bit is the only one free
+    families[10] = holding();
+    EXPECT_TRUE(holdsItOnce(*families[10]));
+    families[20]->init();
+    EXPECT_EQ(families[20]->nodeOf(*entity), nullptr);
+    families[20]->newEntity(entity.get());
+    EXPECT_TRUE(holdsItOnce(*families[20]));
+
+    for (size_t i = 0; i < families.size(); ++i) {
+        families[i]->removeEntity(entity.get());
+        EXPECT_TRUE(families[i]->nodeList->get_empty()) << i;
+        EXPECT_EQ(families[i]->nodeOf(*entity), nullptr) << i;
+    }
 }
