@@ -83,6 +83,10 @@ int32_t RenderSystem::sortByDepth(Node* first, Node* second) {
     return compareDepthAndHeight(a.display->depth, a.position->position.y, b.display->depth, b.position->position.y);
 }
 
+int32_t RenderSystem::compareKeys(const Slot& first, const Slot& second) {
+    return compareDepthAndHeight(first.depth, first.y, second.depth, second.y);
+}
+
 int32_t RenderSystem::compareKeyed(const Keyed& first, const Keyed& second) {
     return compareDepthAndHeight(first.depth, first.y, second.depth, second.y);
 }
@@ -172,19 +176,23 @@ bool RenderSystem::sortKept() {
     // The list's merge sort on the keys read: runs of nodes in order, merged two at a time from
     // the front of a queue onto its back, equal nodes taken from the later run first.
     const size_t count = m_order.size();
+    size_t firstRunEnd = 1;
+    while (firstRunEnd < count && compareKeys(m_slots[m_order[firstRunEnd - 1]], m_slots[m_order[firstRunEnd]]) <= 0) {
+        ++firstRunEnd;
+    }
+    if (firstRunEnd >= count) {
+        return false; // in order: nothing written
+    }
     m_sorting.resize(count);
     m_spans.clear();
     size_t runStart = 0;
     for (size_t i = 0; i < count; ++i) {
         const Slot& slot = m_slots[m_order[i]];
         m_sorting[i] = {slot.depth, m_order[i], slot.y};
-        if (i > 0 && compareKeyed(m_sorting[i - 1], m_sorting[i]) > 0) {
+        if (i >= firstRunEnd && compareKeyed(m_sorting[i - 1], m_sorting[i]) > 0) {
             m_spans.push_back({runStart, i});
             runStart = i;
         }
-    }
-    if (m_spans.empty()) {
-        return false;
     }
     m_spans.push_back({runStart, count});
     // The queue in rounds: a run left over from a round merges first in the next.

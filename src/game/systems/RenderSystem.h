@@ -58,6 +58,7 @@ private:
         size_t end;
     };
     // sortByDepth on the keys read this frame.
+    static int32_t compareKeys(const Slot& first, const Slot& second);
     static int32_t compareKeyed(const Keyed& first, const Keyed& second);
     // By the places the kept sort gave the nodes.
     int32_t sortByRank(ecs::core::Node* first, ecs::core::Node* second);
