@@ -35,6 +35,9 @@ class NodeList final : public lang::Object, public lang::IntrusiveList<Node> {
     void removeAll();
     NodeListIterator iterator() const;
     bool get_empty() const { return !head; }
+    // Grows with every change to the chain (a node in or out, a reorder): an equal count means
+    // the same nodes in the same order.
+    uint64_t changeCount() const { return m_changes; }
 
     // Stable; a sorted list costs one comparison per node and moves nothing.
     void insertionSort(const Compare& compare);

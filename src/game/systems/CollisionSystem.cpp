@@ -1,5 +1,6 @@
 #include "game/systems/CollisionSystem.h"
 
+#include <cmath>
 #include <utility>
 #include "game/nodes/EnemyCollisionNode.h"
 #include "game/nodes/HitCollisionNode.h"
@@ -48,8 +49,15 @@ void CollisionSystem::update(double) {
             auto& enemy = static_cast<nodes::EnemyCollisionNode&>(*node);
             const Point& q = enemy.position->position;
             const Point ce(q.x + enemy.collision->offX, q.y + enemy.collision->offY);
-            // Touching circles count; a distance that is not a number never does.
-            if (Point::distance(ce, ch) <= hit.collision->radius + enemy.collision->radius) {
+            // Touching circles count; a distance that is not a number never does. Farther apart
+            // than the reach along one axis is out of reach: the distance is never below either
+            // side, and this spares most pairs the distance.
+            const double reach = hit.collision->radius + enemy.collision->radius;
+            if (std::abs(ce.x - ch.x) > reach || std::abs(ce.y - ch.y) > reach) {
+                node = next;
+                continue;
+            }
+            if (Point::distance(ce, ch) <= reach) {
                 const int32_t i = Util::rnd(0, static_cast<int32_t>(hitSounds.size()) - 1);
                 // A missing hit sound costs the sound, not the kill.
                 if (hitSounds[i]) {

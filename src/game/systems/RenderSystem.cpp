@@ -54,6 +54,7 @@ void RenderSystem::addToEngine(ecs::core::Engine& engine) {
 void RenderSystem::removeFromEngine(ecs::core::Engine&) {
     nodes = nullptr;
     m_tracked = false;
+    m_trackedList = nullptr;
 }
 
 namespace {
@@ -86,7 +87,11 @@ int32_t RenderSystem::compareKeys(const Slot& first, const Slot& second) {
     return compareDepthAndHeight(first.depth, first.y, second.depth, second.y);
 }
 
-int32_t RenderSystem::sortByKeys(Node* first, Node* second) {
+int32_t RenderSystem::compareKeyed(const Keyed& first, const Keyed& second) {
+    return compareDepthAndHeight(first.depth, first.y, second.depth, second.y);
+}
+
+int32_t RenderSystem::sortByRank(Node* first, Node* second) {
     const auto& a = static_cast<const RenderNode&>(*first);
     const auto& b = static_cast<const RenderNode&>(*second);
     const auto ours = [this](const RenderNode& node) {
@@ -95,7 +100,9 @@ int32_t RenderSystem::sortByKeys(Node* first, Node* second) {
     if (!ours(a) || !ours(b)) {
         return sortByDepth(first, second);
     }
-    return compareKeys(m_slots[a.m_slot], m_slots[b.m_slot]);
+    const uint32_t ra = m_listRank[a.m_slot];
+    const uint32_t rb = m_listRank[b.m_slot];
+    return ra < rb ? -1 : ra > rb ? 1 : 0;
 }
 
 void RenderSystem::update(double) {
@@ -105,8 +112,10 @@ void RenderSystem::update(double) {
 }
 
 bool RenderSystem::updateFromSlots() {
-    // A subclass may sort or stack its own way.
-    if (!m_tracked || &getClass() != &staticClass() || !stackingKnown()) {
+    // A subclass may sort or stack its own way; a list changed other than through its signals
+    // is learnt again.
+    if (!m_tracked || &getClass() != &staticClass() || !stackingKnown() || m_trackedList != nodes ||
+        nodes->changeCount() != m_listChanges) {
         return false;
     }
     if (m_left > 0) {
@@ -114,13 +123,19 @@ bool RenderSystem::updateFromSlots() {
         m_left = 0;
         compactSlots();
     }
-    // A list changed other than through its signals shows at its ends.
-    const Node* head = nodes->head.get();
-    if (m_order.empty() ? head != nullptr
-                        : head != m_slots[m_order.front()].node || nodes->tail != m_slots[m_order.back()].node) {
-        return false;
-    }
-    for (Slot& slot : m_slots) {
+    constexpr size_t kAhead = 8;
+    const size_t slots = m_slots.size();
+    for (size_t i = 0; i < slots; ++i) {
+        if (i + kAhead < slots) {
+            __builtin_prefetch(m_slots[i + kAhead].node);
+        }
+        if (i + kAhead / 2 < slots) {
+            if (const RenderNode* ahead = m_slots[i + kAhead / 2].node) {
+                __builtin_prefetch(ahead->display.get());
+                __builtin_prefetch(ahead->position.get());
+            }
+        }
+        Slot& slot = m_slots[i];
         RenderNode* node = slot.node;
         if (!node) {
             continue;
@@ -135,29 +150,18 @@ bool RenderSystem::updateFromSlots() {
         slot.depth = display.depth;
         slot.y = slot.position->position.y;
     }
-    bool sorted = true;
-    for (size_t i = 1; sorted && i < m_order.size(); ++i) {
-        sorted = compareKeys(m_slots[m_order[i - 1]], m_slots[m_order[i]]) <= 0;
-    }
-    if (!sorted) {
-        // The list's own sort decides the order; from here on the frame cannot turn back, but
-        // a whole frame after it would find the list sorted and do the same.
-        nodes->mergeSort(ecs::core::NodeList::Compare::bindWeak<&RenderSystem::sortByKeys>(this));
-        m_before.swap(m_order);
-        m_order.clear();
-        for (Node* node = nodes->head.get(); node; node = node->next.get()) {
-            const auto& renderNode = static_cast<const RenderNode&>(*node);
-            if (renderNode.m_slot >= m_slots.size() || m_slots[renderNode.m_slot].node != &renderNode) {
-                return false;
-            }
-            m_order.push_back(renderNode.m_slot);
-        }
-        if (m_order.size() != m_before.size()) {
-            return false;
-        }
+    if (sortKept()) {
+        applyOrder();
         restackMoved();
     }
-    for (const Slot& slot : m_slots) {
+    for (size_t i = 0; i < slots; ++i) {
+        if (i + kAhead < slots) {
+            if (const DisplayObject* ahead = m_slots[i + kAhead].view) {
+                __builtin_prefetch(&ahead->x, 1);
+                __builtin_prefetch(&ahead->rotation, 1);
+            }
+        }
+        const Slot& slot = m_slots[i];
         if (slot.node && slot.view) {
             const components::Position& position = *slot.position;
             slot.view->x = position.position.x;
@@ -166,6 +170,129 @@ bool RenderSystem::updateFromSlots() {
         }
     }
     return true;
+}
+
+bool RenderSystem::sortKept() {
+    // The list's merge sort on the keys read: runs of nodes in order, merged two at a time from
+    // the front of a queue onto its back, equal nodes taken from the later run first.
+    const size_t count = m_order.size();
+    size_t firstRunEnd = 1;
+    while (firstRunEnd < count && compareKeys(m_slots[m_order[firstRunEnd - 1]], m_slots[m_order[firstRunEnd]]) <= 0) {
+        ++firstRunEnd;
+    }
+    if (firstRunEnd >= count) {
+        return false; // in order: nothing written
+    }
+    m_sorting.resize(count);
+    m_spans.clear();
+    size_t runStart = 0;
+    for (size_t i = 0; i < count; ++i) {
+        const Slot& slot = m_slots[m_order[i]];
+        m_sorting[i] = {slot.depth, m_order[i], slot.y};
+        if (i >= firstRunEnd && compareKeyed(m_sorting[i - 1], m_sorting[i]) > 0) {
+            m_spans.push_back({runStart, i});
+            runStart = i;
+        }
+    }
+    m_spans.push_back({runStart, count});
+    // The queue in rounds: a run left over from a round merges first in the next.
+    m_merged.resize(count);
+    while (m_spans.size() > 1) {
+        m_nextSpans.clear();
+        size_t out = 0;
+        const size_t pairs = m_spans.size() / 2;
+        if (m_spans.size() % 2 != 0) {
+            const Span left = m_spans.back();
+            std::copy(m_sorting.begin() + static_cast<std::ptrdiff_t>(left.begin),
+                      m_sorting.begin() + static_cast<std::ptrdiff_t>(left.end), m_merged.begin());
+            m_nextSpans.push_back({0, left.end - left.begin});
+            out = left.end - left.begin;
+        }
+        for (size_t p = 0; p < pairs; ++p) {
+            const Span earlier = m_spans[2 * p];
+            const Span later = m_spans[2 * p + 1];
+            const size_t begin = out;
+            size_t i = later.begin;
+            size_t j = earlier.begin;
+            while (i < later.end && j < earlier.end) {
+                if (compareKeyed(m_sorting[i], m_sorting[j]) > 0) {
+                    m_merged[out++] = m_sorting[j++];
+                } else {
+                    m_merged[out++] = m_sorting[i++];
+                }
+            }
+            for (; i < later.end; ++i) {
+                m_merged[out++] = m_sorting[i];
+            }
+            for (; j < earlier.end; ++j) {
+                m_merged[out++] = m_sorting[j];
+            }
+            m_nextSpans.push_back({begin, out});
+        }
+        m_sorting.swap(m_merged);
+        m_spans.swap(m_nextSpans);
+    }
+    m_before.swap(m_order);
+    m_order.resize(count);
+    for (size_t i = 0; i < count; ++i) {
+        m_order[i] = m_sorting[i].slot;
+    }
+    return true;
+}
+
+void RenderSystem::applyOrder() {
+    // Each node's new place. Nodes that trade places (as walkers overtaking one another do) are
+    // swapped where they stand; an order with much moved is walked by insertion or merge sort.
+    const size_t count = m_order.size();
+    m_listRank.resize(m_slots.size());
+    for (size_t i = 0; i < count; ++i) {
+        m_listRank[m_order[i]] = static_cast<uint32_t>(i);
+    }
+    size_t displaced = 0;
+    size_t swaps = 0;
+    m_keep.assign(count, 0); // visited, for the cycles of the move
+    for (size_t i = 0; i < count; ++i) {
+        const size_t to = m_listRank[m_before[i]];
+        displaced += to > i ? to - i : i - to;
+        if (m_keep[i] || to == i) {
+            continue;
+        }
+        for (size_t at = i; !m_keep[at]; at = m_listRank[m_before[at]]) {
+            m_keep[at] = 1;
+            ++swaps;
+        }
+        --swaps; // a cycle of k places takes k - 1 swaps
+    }
+    if (swaps <= count / 8) {
+        // A copy of the old order becomes the list's order swap by swap; m_rank holds each slot's
+        // place in it.
+        m_swapping = m_before;
+        m_rank.resize(m_slots.size());
+        for (size_t i = 0; i < count; ++i) {
+            m_rank[m_swapping[i]] = static_cast<uint32_t>(i);
+        }
+        for (size_t i = 0; i < count; ++i) {
+            const uint32_t wanted = m_order[i];
+            const uint32_t there = m_swapping[i];
+            if (wanted == there) {
+                continue;
+            }
+            const uint32_t from = m_rank[wanted];
+            nodes->swap(m_slots[there].node, m_slots[wanted].node);
+            m_swapping[i] = wanted;
+            m_swapping[from] = there;
+            m_rank[wanted] = static_cast<uint32_t>(i);
+            m_rank[there] = from;
+        }
+    } else {
+        const auto byRank = ecs::core::NodeList::Compare::bindWeak<&RenderSystem::sortByRank>(this);
+        if (displaced <= 4 * count) {
+            nodes->insertionSort(byRank);
+        } else {
+            nodes->mergeSort(byRank);
+        }
+    }
+    m_listChanges = nodes->changeCount();
 }
 
 void RenderSystem::updateWholly() {
@@ -210,6 +337,8 @@ void RenderSystem::learn() {
         m_order.push_back(static_cast<const RenderNode&>(*node).m_slot);
     }
     m_tracked = true;
+    m_trackedList = nodes;
+    m_listChanges = nodes->changeCount();
     // The views of the order must be the container's top children, alone and in order.
     const DisplayObject* below = nullptr;
     for (uint32_t slot : m_order) {
@@ -295,11 +424,14 @@ void RenderSystem::track(RenderNode& node) {
     if (!m_tracked) {
         return;
     }
-    // A node joins at the end of the list; anything else is learnt again in the next frame.
-    if (!nodes || nodes->tail != &node || (node.m_slot < m_slots.size() && m_slots[node.m_slot].node == &node)) {
+    // A node joins at the end of the list, one change on; anything else is learnt again in the
+    // next frame.
+    if (nodes != m_trackedList || !nodes || nodes->changeCount() != m_listChanges + 1 || nodes->tail != &node ||
+        (node.m_slot < m_slots.size() && m_slots[node.m_slot].node == &node)) {
         m_tracked = false;
         return;
     }
+    m_listChanges = nodes->changeCount();
     node.m_slot = static_cast<uint32_t>(m_slots.size());
     m_slots.push_back({&node});
     m_order.push_back(node.m_slot);
@@ -307,8 +439,13 @@ void RenderSystem::track(RenderNode& node) {
 
 bool RenderSystem::untrack(RenderNode& node) {
     if (!m_tracked || node.m_slot >= m_slots.size() || m_slots[node.m_slot].node != &node) {
-        return false;
+        return false; // a node of another list the system once listened to
     }
+    if (nodes != m_trackedList || !nodes || nodes->changeCount() != m_listChanges + 1) {
+        m_tracked = false;
+        return true;
+    }
+    m_listChanges = nodes->changeCount();
     m_slots[node.m_slot] = {};
     ++m_left;
     return true;

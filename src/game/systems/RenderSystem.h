@@ -47,9 +47,21 @@ private:
     // The node's view as a display object: "Invalid Cast" for anything else, null for none. The
     // node keeps the view it last checked, so a view's class is looked at once, not every frame.
     static platform::display::DisplayObject* viewOf(com::dravik::zantrovel::nodes::RenderNode& node);
+    // A node's key and slot, as the kept sort moves them.
+    struct Keyed {
+        int32_t depth;
+        uint32_t slot;
+        double y;
+    };
+    struct Span {
+        size_t begin;
+        size_t end;
+    };
     // sortByDepth on the keys read this frame.
     static int32_t compareKeys(const Slot& first, const Slot& second);
-    int32_t sortByKeys(ecs::core::Node* first, ecs::core::Node* second);
+    static int32_t compareKeyed(const Keyed& first, const Keyed& second);
+    // By the places the kept sort gave the nodes.
+    int32_t sortByRank(ecs::core::Node* first, ecs::core::Node* second);
 
     // A frame from the kept data; false when something it cannot follow changed, before it
     // changed anything: then the frame goes the whole way.
@@ -64,6 +76,11 @@ private:
     // Whether the view is the container or holds it: then it cannot become its child.
     bool enclosesContainer(const platform::display::DisplayObject* view) const;
 
+    // Sorts m_order as the list's merge sort would sort the list, keeping the old order in
+    // m_before; false when it is in order already.
+    bool sortKept();
+    // Puts the list in m_order.
+    void applyOrder();
     // The slots and order rebuilt from the list, and whether the views of the order are the top
     // of the container's children, alone and in order.
     void learn();
@@ -90,8 +107,16 @@ private:
     std::vector<uint32_t> m_runs;   // longest run: last element of each length, then links back
     std::vector<uint32_t> m_back;
     std::vector<uint8_t> m_keep;
+    std::vector<uint32_t> m_swapping;
+    std::vector<uint32_t> m_listRank; // per slot: its node's place in the list after the sort
+    std::vector<Keyed> m_sorting;
+    std::vector<Keyed> m_merged;
+    std::vector<Span> m_spans;
+    std::vector<Span> m_nextSpans;
     size_t m_left = 0;      // slots freed since the order was last compacted
     bool m_tracked = false; // the slots and the order follow the list
+    lang::Ref<ecs::core::NodeList> m_trackedList;
+    uint64_t m_listChanges = 0; // its change count when last in step
     // When the container's child list is still at this version, its top children are the views
     // of m_order, alone and in order.
     lang::Ref<platform::display::DisplayObjectContainer> m_stackedIn;

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <cmath>
 #include <vector>
 #include "World.h"
 #include "game/components/Blood.h"
@@ -40,8 +41,9 @@ TEST(CollisionSystem, AHitKillsTheEnemiesItsCircleTouches) {
         bool kills;
     };
     const Row rows[] = {
-        {0, 40, true}, {24, 32, true}, {-24, -32, true},      {40, 0, true},
-        {0, 39, true}, {0, 0, true},   {0, 40.000001, false}, {28.3, 28.3, false},
+        {0, 40, true},  {24, 32, true},         {-24, -32, true},      {40, 0, true},
+        {0, 39, true},  {0, 0, true},           {0, 40.000001, false}, {28.3, 28.3, false},
+        {-40, 0, true}, {0, -40.000001, false}, {41, 1, false},        {std::nan(""), 0, false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(testing::Message() << "(" << row.dx << ", " << row.dy << ")");

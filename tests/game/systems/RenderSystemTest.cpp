@@ -300,4 +300,30 @@ TEST(RenderSystem, AViewThatIsNotADisplayObjectFails) {
     display->displayObject = nullptr; // lets the world take the entity out again
 }
 
+// A frame that fails on a view places the views before it in the list and leaves the rest where
+// they were, whatever order the system keeps its own data in.
+TEST(RenderSystem, AFrameFailingOnAViewPlacesOnlyTheViewsBeforeIt) {
+    World world;
+    addRender(world);
+    const auto make = [&](double x, double y) {
+        auto entity = lang::make<ecs::core::Entity>();
+        entity->add(lang::make<components::Position>(x, y, 0))
+            .add(lang::make<components::Display>(lang::make<platform::display::Sprite>(), 2));
+        world.engine->addEntity(entity);
+        return entity;
+    };
+    auto first = make(1, 100);
+    auto last = make(3, 300);
+    auto failing = make(2, 200); // between them in the list
+    world.frames(2);
+    first->get<components::Position>()->position.x = 11;
+    last->get<components::Position>()->position.x = 33;
+    auto display = failing->get<components::Display>();
+    display->displayObject = lang::make<components::Position>(0, 0, 0);
+    EXPECT_THAT([&] { world.frame(); }, testing::ThrowsMessage<lang::Error>(testing::StrEq("Invalid Cast")));
+    EXPECT_EQ(viewOf(first)->x, 11);
+    EXPECT_EQ(viewOf(last)->x, 3);
+    display->displayObject = nullptr; // lets the world take the entity out again
+}
+
 } // namespace
