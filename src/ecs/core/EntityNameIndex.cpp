@@ -18,7 +18,7 @@ Entity* EntityNameIndex::find(const std::string& name) const {
     return m_numbered.get(*number);
 }
 
-bool EntityNameIndex::holdsNameOf(const Entity& entity) const {
+bool EntityNameIndex::holdsNameOtherwise(const Entity& entity) const {
     if (!entity.hasAutomaticName()) {
         return find(entity.get_name()) != nullptr;
     }
@@ -34,7 +34,7 @@ bool EntityNameIndex::holdsNameOf(const Entity& entity) const {
     return m_numbered.has(entity.automaticNumber());
 }
 
-void EntityNameIndex::insertNameOf(Entity* entity) {
+void EntityNameIndex::insertNameOtherwise(Entity* entity) {
     if (entity->hasAutomaticName()) {
         if (m_indexed) {
             m_numbered.set(entity->automaticNumber(), entity);
@@ -49,22 +49,26 @@ void EntityNameIndex::insertNameOf(Entity* entity) {
     }
 }
 
-void EntityNameIndex::eraseNameOf(Entity& entity) {
+void EntityNameIndex::eraseArrival(Entity& entity) {
+    m_arrivals[entity.m_nameSlot] = nullptr;
+    // Compacted once half of it is gaps, so leaving stays constant time on average.
+    if (++m_gaps * 2 > m_arrivals.size() && m_arrivals.size() >= 64) {
+        size_t kept = 0;
+        for (Entity* arrival : m_arrivals) {
+            if (arrival) {
+                arrival->m_nameSlot = kept;
+                m_arrivals[kept++] = arrival;
+            }
+        }
+        m_arrivals.resize(kept);
+        m_gaps = 0;
+    }
+}
+
+void EntityNameIndex::eraseNameOtherwise(Entity& entity) {
     if (!m_indexed && hasArrival(entity)) {
         if (entity.hasAutomaticName() && m_namedAutomatically == 0) {
-            m_arrivals[entity.m_nameSlot] = nullptr;
-            // Compacted once half of it is gaps, so leaving stays constant time on average.
-            if (++m_gaps * 2 > m_arrivals.size() && m_arrivals.size() >= 64) {
-                size_t kept = 0;
-                for (Entity* arrival : m_arrivals) {
-                    if (arrival) {
-                        arrival->m_nameSlot = kept;
-                        m_arrivals[kept++] = arrival;
-                    }
-                }
-                m_arrivals.resize(kept);
-                m_gaps = 0;
-            }
+            eraseArrival(entity);
             return;
         }
         // Renamed unheard, it leaves its entry behind: indexed now, while it is surely alive.
@@ -116,10 +120,6 @@ void EntityNameIndex::index() const {
     }
     m_arrivals = {};
     m_gaps = 0;
-}
-
-bool EntityNameIndex::hasArrival(const Entity& entity) const {
-    return entity.m_nameSlot < m_arrivals.size() && m_arrivals[entity.m_nameSlot] == &entity;
 }
 
 } // namespace ecs::core
