@@ -92,7 +92,6 @@ void mergeRuns(Node** ring, size_t mask, size_t earlier, size_t earlierLength, s
             }
             x = ring[i & mask];
             __builtin_prefetch(ring[(i + 1) & mask]);
-
         }
     }
 }
