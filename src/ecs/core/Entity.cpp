@@ -68,21 +68,6 @@ std::optional<int32_t> Entity::automaticNumberOf(std::string_view name) {
     return number;
 }
 
-Entity::FamilyNode* Entity::farFamilyNode(uint64_t bit) {
-    for (FamilyNode& held : m_farFamilyNodes) {
-        if (held.bit == bit) {
-            return &held;
-        }
-    }
-    return nullptr;
-}
-
-// The last of the far ones fills the gap, near or far.
-void Entity::removeFarFamilyNode(FamilyNode* held) {
-    *held = m_farFamilyNodes.back();
-    m_farFamilyNodes.pop_back();
-}
-
 Entity::~Entity() {
     lang::releaseChain(next);
 }

@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 #include "ecs/ClassMap.h"
+#include "ecs/InlineVector.h"
 #include "ecs/signals/Signal2.h"
 #include "ecs/Slab.h"
-#include "ecs/SlabAllocator.h"
 #include "lang/Ref.h"
 #include "lang/Registration.h"
 
@@ -97,37 +97,24 @@ private:
 
     // One for each bit of m_familyBits: the first few in place, so that most entities allocate none.
     FamilyNode* familyNode(uint64_t bit) {
-        for (uint32_t i = 0; i < m_nearFamilyNodeCount; ++i) {
-            if (m_nearFamilyNodes[i].bit == bit) {
-                return &m_nearFamilyNodes[i];
+        for (FamilyNode& held : m_familyNodes) {
+            if (held.bit == bit) {
+                return &held;
             }
         }
-        return m_farFamilyNodes.empty() ? nullptr : farFamilyNode(bit);
+        return nullptr;
     }
     const FamilyNode* familyNode(uint64_t bit) const { return const_cast<Entity*>(this)->familyNode(bit); }
-    void addFamilyNode(const FamilyNode& held) {
-        if (m_nearFamilyNodeCount < kNearFamilyNodes) {
-            m_nearFamilyNodes[m_nearFamilyNodeCount++] = held;
-        } else {
-            m_farFamilyNodes.push_back(held);
-        }
-    }
+    void addFamilyNode(const FamilyNode& held) { m_familyNodes.emplace_back(held); }
+    // The last one fills the gap.
     void removeFamilyNode(FamilyNode* held) {
-        if (held >= m_nearFamilyNodes && held < m_nearFamilyNodes + m_nearFamilyNodeCount && m_farFamilyNodes.empty()) {
-            *held = m_nearFamilyNodes[--m_nearFamilyNodeCount];
-        } else {
-            removeFarFamilyNode(held);
-        }
+        *held = m_familyNodes.back();
+        m_familyNodes.pop_back();
     }
-    FamilyNode* farFamilyNode(uint64_t bit);
-    void removeFarFamilyNode(FamilyNode* held);
 
     Engine* m_engine = nullptr; // the engine whose list holds the entity
     uint64_t m_familyBits = 0;  // the member bits of the families that may hold it
-    static constexpr uint32_t kNearFamilyNodes = 4;
-    uint32_t m_nearFamilyNodeCount = 0;
-    FamilyNode m_nearFamilyNodes[kNearFamilyNodes];
-    std::vector<FamilyNode, SlabAllocator<FamilyNode>> m_farFamilyNodes;
+    InlineVector<FamilyNode, 4> m_familyNodes;
     size_t m_nameSlot = SIZE_MAX; // its place among the arrivals of an engine's name index
     static int64_t s_highestNumber;
     static bool s_numbersRepeat;
