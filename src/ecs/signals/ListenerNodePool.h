@@ -45,11 +45,7 @@ class ListenerNodePool final : public lang::Object {
 
     void dispose(lang::Ref<Node> node) {
         node->listener = nullptr;
-        node->once = false;
-        node->next = nullptr;
-        node->previous = nullptr;
-        node->m_cached = false;
-        push(m_free, std::move(node));
+        disposeKeepingListener(std::move(node));
     }
 
     // As dispose, but the entry keeps its listener: for a pool whose entries go back to the same
