@@ -52,6 +52,67 @@ void referencePackedWalk(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// The framework's layout in plain structs: a 64-byte node and two 32-byte components, each with a
+// 16-byte object header, made in order as the slabs lay them out.
+struct alignas(16) LaidOutComponent {
+    void* header[2];
+    double a = 1;
+    double b = 1;
+};
+
+struct alignas(64) LaidOutNode {
+    void* header[2];
+    void* entity = nullptr;
+    LaidOutNode* previous = nullptr;
+    LaidOutNode* next = nullptr;
+    LaidOutComponent* position = nullptr;
+    LaidOutComponent* motion = nullptr;
+};
+
+struct LaidOutWorld {
+    explicit LaidOutWorld(size_t count)
+        : nodes(count)
+        , positions(count)
+        , motions(count) {
+        for (size_t i = 0; i < count; ++i) {
+            nodes[i].position = &positions[i];
+            nodes[i].motion = &motions[i];
+            nodes[i].next = i + 1 < count ? &nodes[i + 1] : nullptr;
+        }
+    }
+    std::vector<LaidOutNode> nodes;
+    std::vector<LaidOutComponent> positions;
+    std::vector<LaidOutComponent> motions;
+};
+
+// walkMoveNodes's work by links over that layout with no framework in the way: what the
+// layout itself costs.
+void referenceLinkedLayoutWalk(benchmark::State& state) {
+    LaidOutWorld world(static_cast<size_t>(state.range(0)));
+    for (auto _ : state) {
+        for (LaidOutNode* node = world.nodes.data(); node; node = node->next) {
+            node->position->a += node->motion->a;
+            node->position->b += node->motion->b;
+        }
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+// The same bytes read in order by index, with no pointer followed: the floor of that layout.
+void referenceLayoutBytesWalk(benchmark::State& state) {
+    LaidOutWorld world(static_cast<size_t>(state.range(0)));
+    for (auto _ : state) {
+        for (size_t i = 0; i < world.nodes.size(); ++i) {
+            benchmark::DoNotOptimize(world.nodes[i].position);
+            world.positions[i].a += world.motions[i].a;
+            world.positions[i].b += world.motions[i].b;
+        }
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
 int32_t byKey(ecs::core::Node* a, ecs::core::Node* b) {
     return static_cast<bench::KeyNode*>(a)->key - static_cast<bench::KeyNode*>(b)->key;
 }
@@ -124,5 +185,7 @@ void referenceStableSort(benchmark::State& state) {
 
 BENCHMARK(walkMoveNodes)->Arg(1000)->Arg(100000)->Arg(1000000);
 BENCHMARK(referencePackedWalk)->Arg(100000)->Arg(1000000);
+BENCHMARK(referenceLinkedLayoutWalk)->Arg(100000)->Arg(1000000);
+BENCHMARK(referenceLayoutBytesWalk)->Arg(100000)->Arg(1000000);
 BENCHMARK(mergeSortTenThousand)->Args({10000, 0})->Args({10000, 1})->Unit(benchmark::kMicrosecond);
 BENCHMARK(referenceStableSort)->Args({10000, 0})->Args({10000, 1})->Unit(benchmark::kMicrosecond);
