@@ -60,9 +60,12 @@ Node* mergeInto(lang::Ref<Node>& result, lang::Ref<Node> first, Node* firstTail,
 }
 
 // Merges two neighbouring runs of the ring onto its back at `out`, with the comparisons of
-// mergeInto(later, earlier): on a tie the later run's node goes first.
+// mergeInto(later, earlier): on a tie the later run's node goes first. The candidate that follows
+// each side's current one is read ahead, so after a mispredicted step the next comparison needs no
+// load from the ring.
+template <class Call>
 void mergeRuns(Node** ring, size_t mask, size_t earlier, size_t earlierLength, size_t later, size_t laterLength,
-               size_t out, const NodeList::Compare& compare) {
+               size_t out, Call compare) {
     const auto rest = [&](size_t from, size_t end) {
         for (; from != end; ++from) {
             ring[out++ & mask] = ring[from & mask];
@@ -74,6 +77,8 @@ void mergeRuns(Node** ring, size_t mask, size_t earlier, size_t earlierLength, s
     const size_t jEnd = earlier + earlierLength;
     Node* x = ring[i & mask];
     Node* y = ring[j & mask];
+    Node* afterX = ring[(i + 1) & mask]; // past a run's end: read, never compared
+    Node* afterY = ring[(j + 1) & mask];
     for (;;) {
         if (compare(x, y) > 0) {
             ring[out++ & mask] = y;
@@ -81,17 +86,18 @@ void mergeRuns(Node** ring, size_t mask, size_t earlier, size_t earlierLength, s
                 rest(i, iEnd);
                 return;
             }
-            y = ring[j & mask];
-            __builtin_prefetch(ring[(j + 1) & mask]); // compared next if this side goes on
-
+            y = afterY;
+            afterY = ring[(j + 1) & mask];
+            __builtin_prefetch(afterY); // compared next if this side goes on
         } else {
             ring[out++ & mask] = x;
             if (++i == iEnd) {
                 rest(j, jEnd);
                 return;
             }
-            x = ring[i & mask];
-            __builtin_prefetch(ring[(i + 1) & mask]);
+            x = afterX;
+            afterX = ring[(i + 1) & mask];
+            __builtin_prefetch(afterX);
         }
     }
 }
@@ -172,6 +178,16 @@ void NodeList::mergeSort(const Compare& compare) {
     if (head.get() == tail) {
         return;
     }
+    // A plain function is called straight, not through the function value's own caller.
+    if (const Compare::Plain plain = compare.plainFunction()) {
+        mergeSortWith([plain](Node* a, Node* b) { return plain(a, b); });
+    } else {
+        mergeSortWith([&compare](Node* a, Node* b) { return compare(a, b); });
+    }
+}
+
+template <class Call>
+void NodeList::mergeSortWith(Call call) {
     // The sort works on an array of the nodes and links them once at the end. It counts as a walk,
     // so a node that the compare function takes out stays alive while the array names it.
     struct Scope {
@@ -199,7 +215,7 @@ void NodeList::mergeSort(const Compare& compare) {
     // An ordered list costs one pass and no writes: the first pair out of order starts the work.
     Node* node = head.get();
     Node* following = node->next.get();
-    while (following && compare(node, following) <= 0) {
+    while (following && call(node, following) <= 0) {
         node = following;
         following = node->next.get();
     }
@@ -216,7 +232,7 @@ void NodeList::mergeSort(const Compare& compare) {
     size_t runStart = ring.size();
     ring.push_back(following);
     for (node = following, following = node->next.get(); following; node = following, following = node->next.get()) {
-        if (compare(node, following) > 0) {
+        if (call(node, following) > 0) {
             runs.push_back({runStart, ring.size() - runStart});
             runStart = ring.size();
         }
@@ -237,7 +253,7 @@ void NodeList::mergeSort(const Compare& compare) {
     while (runs.size() - front > 1) {
         const Run first = runs[front++];
         const Run second = runs[front++];
-        mergeRuns(ring.data(), mask, first.begin, first.length, second.begin, second.length, back, compare);
+        mergeRuns(ring.data(), mask, first.begin, first.length, second.begin, second.length, back, call);
         runs.push_back({back, first.length + second.length});
         back += first.length + second.length;
         if (front >= 64 && front * 2 >= runs.size()) {

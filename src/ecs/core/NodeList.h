@@ -64,6 +64,9 @@ private:
     // The last open walk ends: the nodes dropped meanwhile may go.
     void endWalk() const;
     void dropped(const lang::Ref<Node>& node);
+    // mergeSort through `call`, which compares as the given compare function does.
+    template <class Call>
+    void mergeSortWith(Call call);
 
     struct Run {
         size_t begin; // in mergeSort's ring, counted from its first write
