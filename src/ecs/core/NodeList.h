@@ -73,8 +73,9 @@ private:
         size_t length;
     };
 
-    std::vector<Run> m_runs;       // mergeSort's queue, kept to sort every frame without allocating
-    std::vector<Node*> m_sortRing; // mergeSort's runs, merged from the front onto the back
+    std::vector<Run> m_runs;        // mergeSort's queue, kept to sort every frame without allocating
+    std::vector<Node*> m_sortRing;  // mergeSort's runs, merged from the front onto the back
+    std::vector<Node*> m_sortChain; // mergeSort's copy of the chain as it stood
 
     mutable int32_t m_walks = 0;
     mutable std::vector<lang::Ref<Node>> m_dropped; // nodes taken out while walks are open
