@@ -118,6 +118,9 @@ public:
 
     // The bound object (or lambda holder), null for a plain function.
     const void* target() const { return m_target; }
+    // The plain function this value calls, null for any other kind: a caller that makes many calls
+    // can call it directly.
+    Plain plainFunction() const { return m_invoke == &callPlain ? m_plain : nullptr; }
 
 private:
     template <class Other>

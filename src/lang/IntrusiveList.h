@@ -1,6 +1,7 @@
 // lang/IntrusiveList.h
 #pragma once
 
+#include <cassert>
 #include <cstddef>
 #include <utility>
 #include "lang/Ref.h"
@@ -108,12 +109,15 @@ public:
     }
 
     // Links the elements anew in the order at(0) .. at(count - 1), which names every element of
-    // the list once. Meanwhile each element's owning link is parked on the element itself, so no
-    // count changes and none drops to zero.
-    template <class At>
-    void reorder(size_t count, At at) {
-        for (Ref<T> link = std::move(head); link;) {
-            T* element = link.get();
+    // the list once; now(0) .. now(count - 1) is the chain as it stands, so that parking need not
+    // wait on each link. Meanwhile each element's owning link is parked on the element itself, so
+    // no count changes and none drops to zero.
+    template <class Now, class At>
+    void reorder(size_t count, Now now, At at) {
+        Ref<T> link = std::move(head);
+        for (size_t k = 0; k < count; ++k) {
+            T* element = now(k);
+            assert(element == link.get());
             Ref<T> after = std::move(element->*Next);
             element->*Next = std::move(link);
             link = std::move(after);

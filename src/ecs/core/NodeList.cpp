@@ -1,5 +1,6 @@
 #include "ecs/core/NodeList.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstddef>
 #include <utility>
@@ -59,10 +60,17 @@ Node* mergeInto(lang::Ref<Node>& result, lang::Ref<Node> first, Node* firstTail,
     }
 }
 
+// Places ahead along a run at which mergeRuns asks for a node: far enough that it arrives from
+// the slower caches before it is compared.
+constexpr size_t kAhead = 4;
+
 // Merges two neighbouring runs of the ring onto its back at `out`, with the comparisons of
-// mergeInto(later, earlier): on a tie the later run's node goes first.
+// mergeInto(later, earlier): on a tie the later run's node goes first. The candidate that follows
+// each side's current one is read ahead, so after a mispredicted step the next comparison needs no
+// load from the ring.
+template <class Call>
 void mergeRuns(Node** ring, size_t mask, size_t earlier, size_t earlierLength, size_t later, size_t laterLength,
-               size_t out, const NodeList::Compare& compare) {
+               size_t out, Call compare) {
     const auto rest = [&](size_t from, size_t end) {
         for (; from != end; ++from) {
             ring[out++ & mask] = ring[from & mask];
@@ -74,6 +82,8 @@ void mergeRuns(Node** ring, size_t mask, size_t earlier, size_t earlierLength, s
     const size_t jEnd = earlier + earlierLength;
     Node* x = ring[i & mask];
     Node* y = ring[j & mask];
+    Node* afterX = ring[(i + 1) & mask]; // past a run's end: read, never compared
+    Node* afterY = ring[(j + 1) & mask];
     for (;;) {
         if (compare(x, y) > 0) {
             ring[out++ & mask] = y;
@@ -81,17 +91,18 @@ void mergeRuns(Node** ring, size_t mask, size_t earlier, size_t earlierLength, s
                 rest(i, iEnd);
                 return;
             }
-            y = ring[j & mask];
-            __builtin_prefetch(ring[(j + 1) & mask]); // compared next if this side goes on
-
+            y = afterY;
+            afterY = ring[(j + 1) & mask];
+            __builtin_prefetch(ring[(j + kAhead) & mask]); // compared soon if this side goes on
         } else {
             ring[out++ & mask] = x;
             if (++i == iEnd) {
                 rest(j, jEnd);
                 return;
             }
-            x = ring[i & mask];
-            __builtin_prefetch(ring[(i + 1) & mask]);
+            x = afterX;
+            afterX = ring[(i + 1) & mask];
+            __builtin_prefetch(ring[(i + kAhead) & mask]);
         }
     }
 }
@@ -172,11 +183,23 @@ void NodeList::mergeSort(const Compare& compare) {
     if (head.get() == tail) {
         return;
     }
+    // A plain function is called straight, not through the function value's own caller.
+    if (const Compare::Plain plain = compare.plainFunction()) {
+        mergeSortWith([plain](Node* a, Node* b) { return plain(a, b); });
+    } else {
+        mergeSortWith([&compare](Node* a, Node* b) { return compare(a, b); });
+    }
+}
+
+template <class Call>
+void NodeList::mergeSortWith(Call call) {
     // The sort works on an array of the nodes and links them once at the end. It counts as a walk,
     // so a node that the compare function takes out stays alive while the array names it.
     struct Scope {
         NodeList& list;
-        std::vector<Node*> ring = std::move(list.m_sortRing); // local: compare may sort another list
+        // Local while the sort runs: compare may sort another list, or this one.
+        std::vector<Node*> chain = std::move(list.m_sortChain);
+        std::vector<Node*> ring = std::move(list.m_sortRing); // kept whole: no clearing per sort
         std::vector<Run> runs = std::move(list.m_runs);
         explicit Scope(NodeList& sorted)
             : list(sorted) {
@@ -185,13 +208,15 @@ void NodeList::mergeSort(const Compare& compare) {
         Scope(const Scope&) = delete;
         Scope& operator=(const Scope&) = delete;
         ~Scope() {
-            ring.clear();
+            chain.clear();
             runs.clear();
+            list.m_sortChain = std::move(chain);
             list.m_sortRing = std::move(ring);
             list.m_runs = std::move(runs);
             list.endWalk();
         }
     } scope(*this);
+    std::vector<Node*>& chain = scope.chain;
     std::vector<Node*>& ring = scope.ring;
     std::vector<Run>& runs = scope.runs;
     const uint64_t changes = m_changes;
@@ -199,45 +224,48 @@ void NodeList::mergeSort(const Compare& compare) {
     // An ordered list costs one pass and no writes: the first pair out of order starts the work.
     Node* node = head.get();
     Node* following = node->next.get();
-    while (following && compare(node, following) <= 0) {
+    while (following && call(node, following) <= 0) {
         node = following;
         following = node->next.get();
     }
     if (!following || m_changes != changes) {
         return; // in order, or the compare function changed the list: leave it as that made it
     }
-    // The runs, in chain order, at the ring's start; every neighbouring pair compared once.
-    ring.clear();
+    // The chain in order, and its runs; every neighbouring pair compared once.
+    chain.clear();
     runs.clear();
     for (Node* inFirstRun = head.get(); inFirstRun != following; inFirstRun = inFirstRun->next.get()) {
-        ring.push_back(inFirstRun);
+        chain.push_back(inFirstRun);
     }
-    runs.push_back({0, ring.size()});
-    size_t runStart = ring.size();
-    ring.push_back(following);
+    runs.push_back({0, chain.size()});
+    size_t runStart = chain.size();
+    chain.push_back(following);
     for (node = following, following = node->next.get(); following; node = following, following = node->next.get()) {
-        if (compare(node, following) > 0) {
-            runs.push_back({runStart, ring.size() - runStart});
-            runStart = ring.size();
+        if (call(node, following) > 0) {
+            runs.push_back({runStart, chain.size() - runStart});
+            runStart = chain.size();
         }
         if (m_changes != changes) {
             return;
         }
-        ring.push_back(following);
+        chain.push_back(following);
     }
-    runs.push_back({runStart, ring.size() - runStart});
+    runs.push_back({runStart, chain.size() - runStart});
+    const size_t count = chain.size();
 
     // A queue of runs: the front two merge onto the back, which stays clear of them while the ring
     // holds twice the nodes.
-    const size_t count = ring.size();
     const size_t mask = std::bit_ceil(2 * count) - 1;
-    ring.resize(mask + 1);
+    if (ring.size() < mask + 1) {
+        ring.resize(mask + 1);
+    }
+    std::copy(chain.begin(), chain.end(), ring.begin());
     size_t back = count;
     size_t front = 0;
     while (runs.size() - front > 1) {
         const Run first = runs[front++];
         const Run second = runs[front++];
-        mergeRuns(ring.data(), mask, first.begin, first.length, second.begin, second.length, back, compare);
+        mergeRuns(ring.data(), mask, first.begin, first.length, second.begin, second.length, back, call);
         runs.push_back({back, first.length + second.length});
         back += first.length + second.length;
         if (front >= 64 && front * 2 >= runs.size()) {
@@ -249,8 +277,9 @@ void NodeList::mergeSort(const Compare& compare) {
         return;
     }
     const size_t begin = runs[front].begin;
-    const auto at = [&](size_t k) { return ring[(begin + k) & mask]; };
-    reorder(count, at);
+    const auto at = [&](size_t place) { return ring[(begin + place) & mask]; };
+    reorder(
+        count, [&](size_t place) { return chain[place]; }, at);
     ++m_changes;
 }
 

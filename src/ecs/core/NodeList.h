@@ -64,14 +64,18 @@ private:
     // The last open walk ends: the nodes dropped meanwhile may go.
     void endWalk() const;
     void dropped(const lang::Ref<Node>& node);
+    // mergeSort through `call`, which compares as the given compare function does.
+    template <class Call>
+    void mergeSortWith(Call call);
 
     struct Run {
         size_t begin; // in mergeSort's ring, counted from its first write
         size_t length;
     };
 
-    std::vector<Run> m_runs;       // mergeSort's queue, kept to sort every frame without allocating
-    std::vector<Node*> m_sortRing; // mergeSort's runs, merged from the front onto the back
+    std::vector<Run> m_runs;        // mergeSort's queue, kept to sort every frame without allocating
+    std::vector<Node*> m_sortRing;  // mergeSort's runs, merged from the front onto the back
+    std::vector<Node*> m_sortChain; // mergeSort's copy of the chain as it stood
 
     mutable int32_t m_walks = 0;
     mutable std::vector<lang::Ref<Node>> m_dropped; // nodes taken out while walks are open

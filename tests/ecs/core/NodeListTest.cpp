@@ -57,6 +57,14 @@ struct Keyed {
     int comparisons = 0;
 };
 
+int plainComparisons = 0;
+
+// The same order as Keyed::byKey, as a plain function, which mergeSort calls by its own path.
+int32_t byKeyPlain(Node* a, Node* b) {
+    ++plainComparisons;
+    return static_cast<KeyNode*>(a)->key - static_cast<KeyNode*>(b)->key;
+}
+
 } // namespace
 
 TEST(NodeList, AddAndRemoveRelinkTheNeighboursAndTellTheListeners) {
@@ -217,7 +225,14 @@ TEST(NodeList, RandomListsComeOutSortedAndInsertionSortKeepsTiesInOrder) {
             expectedKeys += std::to_string(key);
         }
         ASSERT_EQ(keys, expectedKeys) << words;
-        merged.labels(); // links consistent both ways
+        const std::string mergedLabels = merged.labels(); // links consistent both ways
+
+        // Through a plain function: the same comparisons, so the same order of ties.
+        Keyed plain(words);
+        plainComparisons = 0;
+        plain.list.mergeSort(&byKeyPlain);
+        ASSERT_EQ(plain.labels(), mergedLabels) << words;
+        ASSERT_EQ(plainComparisons, merged.comparisons) << words;
     }
 }
 
