@@ -27,12 +27,12 @@ size_t lengthOf(const SpriteAnimation::Frames& frames) {
 
 SpriteAnimation::SpriteAnimation(const lang::Ref<platform::display::BitmapData>& bmd, int32_t spriteWidth,
                                  int32_t spriteHeight, int32_t spriteScale)
-    : bmd(bmd)
-    , bmp(lang::make<platform::display::Bitmap>(bmd))
-    , maskShape(lang::make<platform::display::Shape>())
-    , spriteWidth(spriteWidth)
+    : spriteWidth(spriteWidth)
     , spriteHeight(spriteHeight)
-    , spriteScale(spriteScale) {
+    , spriteScale(spriteScale)
+    , bmp(lang::make<platform::display::Bitmap>(bmd))
+    , bmd(bmd)
+    , maskShape(lang::make<platform::display::Shape>()) {
     bmp->scaleY = spriteScale;
     bmp->scaleX = spriteScale;
     addChild(bmp);

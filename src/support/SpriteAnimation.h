@@ -39,26 +39,28 @@ class SpriteAnimation : public platform::display::Sprite {
         return std::make_shared<const std::vector<int32_t>>(columns);
     }
 
-    lang::Ref<platform::display::BitmapData> bmd;
-    lang::Ref<platform::display::Bitmap> bmp;      // the sheet, scaled, moved for the current cell
-    lang::Ref<platform::display::Shape> maskShape; // one scaled cell around the origin, invisible
-    std::vector<Animation> spriteSheet;            // in the order added; ids need not be unique
+    // In the order update reads them: the fields of every update share a cache line, those of a
+    // frame step follow.
+    std::optional<std::string> activeId; // null: nothing selected, update does nothing
+    bool isPlaying = false;
+    double timeSinceLastFrame = 0.0; // seconds
+    double activeTimePerFrame = 0.0; // seconds
+    Frames activeAnimation;
+    int32_t currentFrame = 0;
+    int32_t currentColumn = 0;
+    int32_t currentRow = 0;
+    bool activeLoop = false;
     int32_t spriteWidth;
     int32_t spriteHeight;
     int32_t spriteScale;
-    std::optional<std::string> activeId; // null: nothing selected, update does nothing
-    Frames activeAnimation;
     int32_t activeFps = 0;
-    bool activeLoop = false;
-    int32_t currentColumn = 0;
-    int32_t currentRow = 0;
-    int32_t currentFrame = 0;
-    bool isPlaying = false;
-    double timeSinceLastFrame = 0.0;             // seconds
-    double activeTimePerFrame = 0.0;             // seconds
-    lang::Function<void()> onEndAnimation;       // called once, when a non-looping animation ends
+    lang::Ref<platform::display::Bitmap> bmp;    // the sheet, scaled, moved for the current cell
     lang::Function<void()> onLoopAnimation;      // called after every step that leaves it playing
+    lang::Function<void()> onEndAnimation;       // called once, when a non-looping animation ends
     std::optional<std::string> defaultAnimation; // played when the selected animation ends
+    lang::Ref<platform::display::BitmapData> bmd;
+    lang::Ref<platform::display::Shape> maskShape; // one scaled cell around the origin, invisible
+    std::vector<Animation> spriteSheet;            // in the order added; ids need not be unique
 
     virtual void setLoop(bool loop);
     // A rate of 0 gives an infinite time per frame, a negative one steps on every update.

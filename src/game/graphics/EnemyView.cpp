@@ -12,6 +12,12 @@ lang::Ref<platform::display::BitmapData> pickSheet() {
     return platform::Assets::getBitmapData("gfx/" + EnemyView::bmpList[static_cast<size_t>(pick)], false);
 }
 
+// One list for every enemy: the frames never change.
+const SpriteAnimation::Frames& walkFrames() {
+    static const SpriteAnimation::Frames frames = SpriteAnimation::frames({0, 1, 2, 3});
+    return frames;
+}
+
 } // namespace
 
 const std::vector<std::string> EnemyView::bmpList = {"gamer01.png", "gamer02.png", "gamer03.png", "gamer04.png",
@@ -19,7 +25,7 @@ const std::vector<std::string> EnemyView::bmpList = {"gamer01.png", "gamer02.png
 
 EnemyView::EnemyView()
     : SpriteAnimation(pickSheet(), 32, 32, 2) {
-    addAnimation("walk", frames({0, 1, 2, 3}), 10, true);
+    addAnimation("walk", walkFrames(), 10, true);
     play("walk");
 }
 
