@@ -231,25 +231,32 @@ void NodeList::mergeSortWith(Call call) {
     if (!following || m_changes != changes) {
         return; // in order, or the compare function changed the list: leave it as that made it
     }
-    // The chain in order, and its runs; every neighbouring pair compared once.
+    // The chain in order, and its runs; every neighbouring pair compared once. Whether a pair
+    // ends a run is the compare's to say, past any guessing, so every step writes the run that
+    // would end there and keeps it only if it does, without a branch.
     chain.clear();
-    runs.clear();
     for (Node* inFirstRun = head.get(); inFirstRun != following; inFirstRun = inFirstRun->next.get()) {
         chain.push_back(inFirstRun);
     }
-    runs.push_back({0, chain.size()});
+    runs.resize(std::max(runs.capacity(), size_t{64}));
+    runs[0] = {0, chain.size()};
+    size_t found = 1; // runs[0 .. found) are the runs so far
     size_t runStart = chain.size();
     chain.push_back(following);
     for (node = following, following = node->next.get(); following; node = following, following = node->next.get()) {
-        if (call(node, following) > 0) {
-            runs.push_back({runStart, chain.size() - runStart});
-            runStart = chain.size();
-        }
+        const size_t ends = call(node, following) > 0;
+        runs[found] = {runStart, chain.size() - runStart};
+        found += ends;
+        runStart += (chain.size() - runStart) & (0 - ends);
         if (m_changes != changes) {
             return;
         }
         chain.push_back(following);
+        if (found == runs.size()) {
+            runs.resize(2 * found);
+        }
     }
+    runs.resize(found);
     runs.push_back({runStart, chain.size() - runStart});
     const size_t count = chain.size();
 
