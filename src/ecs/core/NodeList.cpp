@@ -199,7 +199,7 @@ void NodeList::mergeSortWith(Call call) {
         NodeList& list;
         // Local while the sort runs: compare may sort another list, or this one.
         std::vector<Node*> chain = std::move(list.m_sortChain);
-        std::vector<Node*> ring = std::move(list.m_sortRing); // kept whole: no clearing per sort
+        std::vector<Node*> ring = std::move(list.m_sortRing); // keeps its size: no sort refills it
         std::vector<Run> runs = std::move(list.m_runs);
         explicit Scope(NodeList& sorted)
             : list(sorted) {
@@ -231,9 +231,9 @@ void NodeList::mergeSortWith(Call call) {
     if (!following || m_changes != changes) {
         return; // in order, or the compare function changed the list: leave it as that made it
     }
-    // The chain in order, and its runs; every neighbouring pair compared once. Whether a pair
-    // ends a run is the compare's to say, past any guessing, so every step writes the run that
-    // would end there and keeps it only if it does, without a branch.
+    // The chain in order, and its runs; every neighbouring pair compared once. Where a run ends
+    // is the compare's result, which no predictor guesses, so every step writes the run that would
+    // end there and counts it only if it does, without a branch.
     chain.clear();
     for (Node* inFirstRun = head.get(); inFirstRun != following; inFirstRun = inFirstRun->next.get()) {
         chain.push_back(inFirstRun);
@@ -284,9 +284,9 @@ void NodeList::mergeSortWith(Call call) {
         return;
     }
     const size_t begin = runs[front].begin;
-    const auto at = [&](size_t place) { return ring[(begin + place) & mask]; };
+    const auto at = [&](size_t k) { return ring[(begin + k) & mask]; };
     reorder(
-        count, [&](size_t place) { return chain[place]; }, at);
+        count, [&](size_t k) { return chain[k]; }, at);
     ++m_changes;
 }
 
