@@ -82,6 +82,10 @@ void SpriteAnimation::update(double time) {
     if (timeSinceLastFrame != 0.0 && timeSinceLastFrame < activeTimePerFrame) {
         return;
     }
+    step();
+}
+
+void SpriteAnimation::step() {
     timeSinceLastFrame = 0.0; // at most one frame per update: the rest is dropped
     advanceFrame(true);
     showFrame();

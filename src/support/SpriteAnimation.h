@@ -76,6 +76,8 @@ class SpriteAnimation : public platform::display::Sprite {
     virtual void addAnimation(const std::optional<std::string>& id, Frames frames, int32_t fps = 16, bool loop = false);
 
 private:
+    // The frame step of update, apart from the checks that most updates end with.
+    [[gnu::noinline]] void step();
     // Moves to the next frame; at the end of a non-looping list the frame stays and, when
     // endStops, playing stops.
     void advanceFrame(bool endStops);

@@ -199,7 +199,7 @@ void NodeList::mergeSortWith(Call call) {
         NodeList& list;
         // Local while the sort runs: compare may sort another list, or this one.
         std::vector<Node*> chain = std::move(list.m_sortChain);
-        std::vector<Node*> ring = std::move(list.m_sortRing); // kept whole: no clearing per sort
+        std::vector<Node*> ring = std::move(list.m_sortRing); // keeps its size: no sort refills it
         std::vector<Run> runs = std::move(list.m_runs);
         explicit Scope(NodeList& sorted)
             : list(sorted) {
@@ -231,25 +231,32 @@ void NodeList::mergeSortWith(Call call) {
     if (!following || m_changes != changes) {
         return; // in order, or the compare function changed the list: leave it as that made it
     }
-    // The chain in order, and its runs; every neighbouring pair compared once.
+    // The chain in order, and its runs; every neighbouring pair compared once. Where a run ends
+    // is the compare's result, which no predictor guesses, so every step writes the run that would
+    // end there and counts it only if it does, without a branch.
     chain.clear();
-    runs.clear();
     for (Node* inFirstRun = head.get(); inFirstRun != following; inFirstRun = inFirstRun->next.get()) {
         chain.push_back(inFirstRun);
     }
-    runs.push_back({0, chain.size()});
+    runs.resize(std::max(runs.capacity(), size_t{64}));
+    runs[0] = {0, chain.size()};
+    size_t found = 1; // runs[0 .. found) are the runs so far
     size_t runStart = chain.size();
     chain.push_back(following);
     for (node = following, following = node->next.get(); following; node = following, following = node->next.get()) {
-        if (call(node, following) > 0) {
-            runs.push_back({runStart, chain.size() - runStart});
-            runStart = chain.size();
-        }
+        const size_t ends = call(node, following) > 0;
+        runs[found] = {runStart, chain.size() - runStart};
+        found += ends;
+        runStart += (chain.size() - runStart) & (0 - ends);
         if (m_changes != changes) {
             return;
         }
         chain.push_back(following);
+        if (found == runs.size()) {
+            runs.resize(2 * found);
+        }
     }
+    runs.resize(found);
     runs.push_back({runStart, chain.size() - runStart});
     const size_t count = chain.size();
 
@@ -277,9 +284,9 @@ void NodeList::mergeSortWith(Call call) {
         return;
     }
     const size_t begin = runs[front].begin;
-    const auto at = [&](size_t place) { return ring[(begin + place) & mask]; };
+    const auto at = [&](size_t k) { return ring[(begin + k) & mask]; };
     reorder(
-        count, [&](size_t place) { return chain[place]; }, at);
+        count, [&](size_t k) { return chain[k]; }, at);
     ++m_changes;
 }
 

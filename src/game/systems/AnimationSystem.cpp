@@ -1,27 +1,95 @@
 #include "game/systems/AnimationSystem.h"
 
+#include "ecs/core/NodeListIterator.h"
+#include "support/SpriteAnimation.h"
+
 namespace com::dravik::zantrovel::systems {
 
 AnimationSystem::AnimationSystem()
     : ListIteratingSystem(nodes::AnimationNode::staticClass(),
                           NodeUpdateFunction::bindWeak<&AnimationSystem::updateNode>(this)) {}
 
+void AnimationSystem::update(double time) {
+    // The base's walk, calling this class's own update of a node without the function value in
+    // between; another class or another update function goes the base's way.
+    if (&getClass() != &staticClass() ||
+        nodeUpdateFunction != NodeUpdateFunction::bindWeak<&AnimationSystem::updateNode>(this)) {
+        ListIteratingSystem::update(time);
+        return;
+    }
+    // A second pointer runs a few nodes ahead of the walk, so that each node is looked ahead at
+    // once. While the walk is open the list keeps the nodes it drops alive, links and all.
+    auto walk = nodeList->iterator();
+    const ecs::core::Node* ahead = nodeList->head.get();
+    for (int i = 0; i < kNodesAhead && ahead; ++i) {
+        ahead = ahead->next.get();
+    }
+    while (walk.hasNext()) {
+        if (ahead) {
+            fetch(*ahead);
+            ahead = ahead->next.get();
+        }
+        animate(walk.next(), time);
+    }
+}
+
+void AnimationSystem::fetch(const ecs::core::Node& ahead) const {
+    // Views lie apart in memory: the one a few nodes on is fetched while this one updates.
+    if (const components::Display* display = static_cast<const nodes::AnimationNode&>(ahead).display.get()) {
+        const char* view = reinterpret_cast<const char*>(display->displayObject.get());
+        __builtin_prefetch(view);
+        __builtin_prefetch(view + m_fieldsOffset);
+    }
+}
+
+bool AnimationSystem::updatesDirectly(const lang::Class& cls) const {
+    for (const lang::Class* direct : m_direct) {
+        if (direct == &cls) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool AnimationSystem::learn(const lang::Object& view, const lang::Class& cls) {
+    if (&cls == m_other) {
+        return false;
+    }
+    static const lang::Class::Method* const spriteUpdate = SpriteAnimation::staticClass().findMethod("update");
+    if (!cls.isSameOrSubclassOf(SpriteAnimation::staticClass()) || cls.findMethod("update") != spriteUpdate) {
+        m_other = &cls;
+        return false;
+    }
+    m_direct[m_nextDirect] = &cls;
+    m_nextDirect = (m_nextDirect + 1) % m_direct.size();
+    const auto& sprite = static_cast<const SpriteAnimation&>(view);
+    m_fieldsOffset = reinterpret_cast<const char*>(&sprite.isPlaying) - reinterpret_cast<const char*>(&sprite);
+    return true;
+}
+
 void AnimationSystem::updateNode(ecs::core::Node* node, double time) {
-    // Views lie apart in memory: the one a few nodes on is fetched while this one updates. The
-    // nodes ahead are held by this one's `next`, so looking at them is safe.
+    // The nodes ahead are held by this one's `next`, so looking at them is safe.
     const ecs::core::Node* ahead = node;
-    for (int i = 0; i < 4 && ahead; ++i) {
+    for (int i = 0; i < kNodesAhead && ahead; ++i) {
         ahead = ahead->next.get();
     }
     if (ahead) {
-        if (const components::Display* display = static_cast<const nodes::AnimationNode&>(*ahead).display.get()) {
-            const char* view = reinterpret_cast<const char*>(display->displayObject.get());
-            __builtin_prefetch(view);
-            __builtin_prefetch(view + 64);
+        fetch(*ahead);
+    }
+    animate(node, time);
+}
+
+void AnimationSystem::animate(ecs::core::Node* node, double time) {
+    auto& n = static_cast<nodes::AnimationNode&>(*node);
+    lang::Object* view = n.display->displayObject.get();
+    if (view) {
+        const lang::Class& cls = view->getClass();
+        if (updatesDirectly(cls) || learn(*view, cls)) {
+            static_cast<SpriteAnimation*>(view)->update(time);
+            return;
         }
     }
-    auto& n = static_cast<nodes::AnimationNode&>(*node);
-    m_update(n.display->displayObject.get(), time);
+    m_update(view, time);
 }
 
 } // namespace com::dravik::zantrovel::systems

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <utility>
+#include "ecs/core/NodeListIterator.h"
 
 namespace com::dravik::zantrovel::systems {
 
@@ -23,6 +24,19 @@ MovementSystem::MovementSystem(lang::Ref<common::GameConfig> config)
     : ListIteratingSystem(nodes::MovementNode::staticClass(),
                           NodeUpdateFunction::bindWeak<&MovementSystem::updateNode>(this))
     , config(std::move(config)) {}
+
+void MovementSystem::update(double time) {
+    // The base's walk, calling this class's own updateNode without the function value in
+    // between; another class or another update function goes the base's way.
+    if (&getClass() != &staticClass() ||
+        nodeUpdateFunction != NodeUpdateFunction::bindWeak<&MovementSystem::updateNode>(this)) {
+        ListIteratingSystem::update(time);
+        return;
+    }
+    for (auto walk = nodeList->iterator(); walk.hasNext();) {
+        MovementSystem::updateNode(walk.next(), time);
+    }
+}
 
 void MovementSystem::updateNode(ecs::core::Node* node, double time) {
     auto& n = static_cast<nodes::MovementNode&>(*node);

@@ -14,6 +14,8 @@ class MovementSystem : public ecs::tools::ListIteratingSystem {
     LANG_CLASS(MovementSystem)
     explicit MovementSystem(lang::Ref<common::GameConfig> config);
 
+    void update(double time) override;
+
     // node is a MovementNode.
     virtual void updateNode(ecs::core::Node* node, double time);
 

@@ -190,9 +190,10 @@ TEST(NodeList, SortsGiveTheirDefinedOrders) {
 
 TEST(NodeList, RandomListsComeOutSortedAndInsertionSortKeepsTiesInOrder) {
     std::mt19937 random(11);
-    for (int round = 0; round < 200; ++round) {
+    for (int round = 0; round < 205; ++round) {
         std::string words;
-        int size = static_cast<int>(random() % 40);
+        // The last rounds are long enough for many hundreds of runs.
+        int size = static_cast<int>(round < 200 ? random() % 40 : 1000 + random() % 1000);
         for (int i = 0; i < size; ++i) {
             words += std::to_string(random() % 8) + "_" + std::to_string(i) + " ";
         }

@@ -65,6 +65,15 @@ class StillView : public platform::display::Sprite {
     LANG_CLASS(StillView)
 };
 
+// A sprite animation whose update by name is its own, not the one it inherits.
+class TimedAnimation : public com::dravik::SpriteAnimation {
+    LANG_CLASS(TimedAnimation)
+    TimedAnimation()
+        : SpriteAnimation(lang::make<platform::display::BitmapData>(), 4, 4) {}
+    void timed(double time) { times.push_back(time); }
+    std::vector<double> times;
+};
+
 lang::Ref<ecs::core::Entity> animated(World& world, const lang::Ref<lang::Object>& view) {
     auto entity = lang::make<ecs::core::Entity>();
     entity->add(lang::make<components::Animation>());
@@ -92,6 +101,31 @@ TEST(AnimationSystem, CallsEveryAnimatedViewsUpdateByNameWithTheFrameTime) {
     EXPECT_TRUE(notAnimated->times.empty());
 }
 
+// Views of several classes in one list, each kind twice in a row and then alternating: every one
+// gets the update its class has by name.
+TEST(AnimationSystem, CallsTheUpdateEachViewsClassHasByName) {
+    World world;
+    world.add<systems::AnimationSystem>(2);
+    auto enemy = world.creator->createEnemy(100, 100, 0, 15);
+    auto& walker = static_cast<com::dravik::SpriteAnimation&>(*enemy->get<components::Display>()->displayObject);
+    const std::vector<lang::Ref<TimedAnimation>> animations = {lang::make<TimedAnimation>(),
+                                                               lang::make<TimedAnimation>()};
+    const std::vector<lang::Ref<TimedView>> views = {lang::make<TimedView>(), lang::make<TimedView>()};
+    for (size_t i = 0; i < 2; ++i) {
+        animated(world, animations[i]);
+        animated(world, views[i]);
+        world.creator->createEnemy(200, 100, 0, 15);
+    }
+    world.frame(0.25);
+    world.frame(0.0);
+    for (size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(animations[i]->times, (std::vector<double>{0.25, 0.0}));
+        EXPECT_EQ(animations[i]->timeSinceLastFrame, 0.0); // SpriteAnimation's update never ran
+        EXPECT_EQ(views[i]->times, (std::vector<double>{0.25, 0.0}));
+    }
+    EXPECT_EQ(walker.currentFrame, 2); // a step for the 0.25 s, another for the update of 0 s
+}
+
 TEST(AnimationSystem, AdvancesTheFactorysViews) {
     World world;
     world.add<systems::AnimationSystem>(2);
@@ -116,3 +150,5 @@ TEST(AnimationSystem, AViewWithoutUpdateFails) {
 LANG_REGISTER(TimedView, "systemstest.TimedView", platform::display::Sprite,
               [](auto& c) { c.template method<&TimedView::update>("update"); })
 LANG_REGISTER(StillView, "systemstest.StillView", platform::display::Sprite)
+LANG_REGISTER(TimedAnimation, "systemstest.TimedAnimation", com::dravik::SpriteAnimation,
+              [](auto& c) { c.template method<&TimedAnimation::timed>("update"); })
