@@ -1,5 +1,6 @@
 #include "game/systems/AnimationSystem.h"
 
+#include <typeinfo>
 #include "ecs/core/NodeListIterator.h"
 #include "support/SpriteAnimation.h"
 
@@ -11,9 +12,9 @@ AnimationSystem::AnimationSystem()
 
 void AnimationSystem::update(double time) {
     // The base's walk, calling this class's own update of a node without the function value in
-    // between; another class or another update function goes the base's way.
-    if (&getClass() != &staticClass() ||
-        nodeUpdateFunction != NodeUpdateFunction::bindWeak<&AnimationSystem::updateNode>(this)) {
+    // between; a subclass, even one in C++ alone, or another update function goes the base's way.
+    const NodeUpdateFunction own = NodeUpdateFunction::bindWeak<&AnimationSystem::updateNode>(this);
+    if (typeid(*this) != typeid(AnimationSystem) || &getClass() != &staticClass() || nodeUpdateFunction != own) {
         ListIteratingSystem::update(time);
         return;
     }
@@ -29,7 +30,14 @@ void AnimationSystem::update(double time) {
             fetch(*ahead);
             ahead = ahead->next.get();
         }
-        animate(walk.next(), time);
+        // A view's update may be anyone's code and replace the function: the nodes after it
+        // then get the new one, as in the base's walk.
+        ecs::core::Node* node = walk.next();
+        if (nodeUpdateFunction == own) [[likely]] {
+            animate(node, time);
+        } else {
+            nodeUpdateFunction(node, time);
+        }
     }
 }
 

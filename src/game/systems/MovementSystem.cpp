@@ -1,6 +1,7 @@
 #include "game/systems/MovementSystem.h"
 
 #include <cmath>
+#include <typeinfo>
 #include <utility>
 #include "ecs/core/NodeListIterator.h"
 
@@ -27,8 +28,9 @@ MovementSystem::MovementSystem(lang::Ref<common::GameConfig> config)
 
 void MovementSystem::update(double time) {
     // The base's walk, calling this class's own updateNode without the function value in
-    // between; another class or another update function goes the base's way.
-    if (&getClass() != &staticClass() ||
+    // between. A subclass, even one in C++ alone, or another update function goes the base's
+    // way; updateNode runs no code of anyone else's, so the function cannot change meanwhile.
+    if (typeid(*this) != typeid(MovementSystem) || &getClass() != &staticClass() ||
         nodeUpdateFunction != NodeUpdateFunction::bindWeak<&MovementSystem::updateNode>(this)) {
         ListIteratingSystem::update(time);
         return;

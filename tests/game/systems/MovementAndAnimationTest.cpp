@@ -145,10 +145,72 @@ TEST(AnimationSystem, AViewWithoutUpdateFails) {
     EXPECT_THAT([&] { world.frame(); }, testing::ThrowsMessage<lang::Error>(testing::StrEq("Null Function Pointer")));
 }
 
+// A view whose update by name gives the animation system another update function.
+class SwappingView : public platform::display::Sprite {
+    LANG_CLASS(SwappingView)
+    void update(double) { system->nodeUpdateFunction = replacement; }
+    systems::AnimationSystem* system = nullptr;
+    ecs::tools::ListIteratingSystem::NodeUpdateFunction replacement;
+};
+
+TEST(AnimationSystem, AnUpdateThatReplacesTheFunctionHandsTheRestOfTheWalkToIt) {
+    World world;
+    auto system = world.add<systems::AnimationSystem>(2);
+    auto before = lang::make<TimedView>();
+    auto swapping = lang::make<SwappingView>();
+    auto after = lang::make<TimedView>();
+    std::vector<lang::Object*> handed;
+    swapping->system = system.get();
+    swapping->replacement =
+        ecs::tools::ListIteratingSystem::NodeUpdateFunction::fromCallable([&](ecs::core::Node* node, double) {
+            handed.push_back(node->entity->get<components::Display>()->displayObject.get());
+        });
+    animated(world, before);
+    animated(world, swapping);
+    animated(world, after);
+    world.frame(0.25);
+    EXPECT_EQ(before->times, (std::vector<double>{0.25}));
+    EXPECT_TRUE(after->times.empty());
+    EXPECT_EQ(handed, (std::vector<lang::Object*>{after.get()}));
+}
+
+// Subclasses in C++ alone, with no class of their own by name, that count the nodes they update.
+class CountingMovement : public systems::MovementSystem {
+public:
+    using MovementSystem::MovementSystem;
+    void updateNode(ecs::core::Node* node, double time) override {
+        ++updated;
+        MovementSystem::updateNode(node, time);
+    }
+    int updated = 0;
+};
+
+class CountingAnimation : public systems::AnimationSystem {
+public:
+    void updateNode(ecs::core::Node* node, double time) override {
+        ++updated;
+        AnimationSystem::updateNode(node, time);
+    }
+    int updated = 0;
+};
+
+TEST(MovementAndAnimation, ASubclassesOwnUpdateNodeIsTheOneCalled) {
+    World world;
+    auto movement = world.add<CountingMovement>(2, world.config);
+    auto animation = world.add<CountingAnimation>(3);
+    world.creator->createEnemy(100, 100, 0, 15);
+    world.creator->createEnemy(200, 100, 0, 15);
+    world.frame(0.1);
+    EXPECT_EQ(movement->updated, 2);
+    EXPECT_EQ(animation->updated, 2);
+}
+
 } // namespace
 
 LANG_REGISTER(TimedView, "systemstest.TimedView", platform::display::Sprite,
               [](auto& c) { c.template method<&TimedView::update>("update"); })
 LANG_REGISTER(StillView, "systemstest.StillView", platform::display::Sprite)
+LANG_REGISTER(SwappingView, "systemstest.SwappingView", platform::display::Sprite,
+              [](auto& c) { c.template method<&SwappingView::update>("update"); })
 LANG_REGISTER(TimedAnimation, "systemstest.TimedAnimation", com::dravik::SpriteAnimation,
               [](auto& c) { c.template method<&TimedAnimation::timed>("update"); })
